@@ -1,0 +1,70 @@
+from common import *
+from curtain import *
+o = [svg_open(title="Stage curtain")]
+o.append('<defs>')
+o.append(fold_defs())
+o.append('''
+  <linearGradient id="shadeV" x1="0" y1="0" x2="0" y2="1">
+    <stop offset="0" stop-color="#000" stop-opacity="0.75"/><stop offset="0.18" stop-color="#000" stop-opacity="0.35"/>
+    <stop offset="0.55" stop-color="#000" stop-opacity="0.15"/><stop offset="0.85" stop-color="#000" stop-opacity="0.45"/><stop offset="1" stop-color="#000" stop-opacity="0.7"/>
+  </linearGradient>
+  <linearGradient id="shadeH" x1="0" y1="0" x2="1" y2="0">
+    <stop offset="0" stop-color="#000" stop-opacity="0.6"/><stop offset="0.22" stop-color="#000" stop-opacity="0"/>
+    <stop offset="0.78" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity="0.6"/>
+  </linearGradient>
+  <radialGradient id="glow" cx="400" cy="560" r="420" gradientUnits="userSpaceOnUse" gradientTransform="translate(400 560) scale(1 1.4) translate(-400 -560)">
+    <stop offset="0" stop-color="#ff9a6a" stop-opacity="0.20"/><stop offset="0.6" stop-color="#ff9a6a" stop-opacity="0.07"/><stop offset="1" stop-color="#ff9a6a" stop-opacity="0"/>
+  </radialGradient>
+  <linearGradient id="valance" x1="0" y1="0" x2="0" y2="1">
+    <stop offset="0" stop-color="#1a0305"/><stop offset="0.6" stop-color="#4a0910"/><stop offset="1" stop-color="#2a0508"/>
+  </linearGradient>
+  <linearGradient id="boards" x1="0" y1="0" x2="0" y2="1">
+    <stop offset="0" stop-color="#2a0c08"/><stop offset="1" stop-color="#0c0303"/>
+  </linearGradient>
+  <radialGradient id="footGlow" cx="0.5" cy="0" r="0.6">
+    <stop offset="0" stop-color="#f2d68a" stop-opacity="0.18"/><stop offset="1" stop-color="#f2d68a" stop-opacity="0"/>
+  </radialGradient>
+''')
+o.append('</defs>')
+o.append('<rect width="800" height="1200" fill="#1a0305"/>')
+o.append(folds(0, 800, 0, 1090, seed=7))
+o.append('<rect width="800" height="1200" fill="url(#glow)"/>')
+o.append('<rect width="800" height="1200" fill="url(#shadeV)"/>')
+o.append('<rect width="800" height="1200" fill="url(#shadeH)"/>')
+# stage floor
+o.append('<rect y="1085" width="800" height="115" fill="url(#boards)"/>')
+o.append('<path d="' + " ".join(f"M{400+(x-400)*0.55:.0f},1085 L{x},1200" for x in range(-500, 1301, 90)) + '" stroke="#000" stroke-width="2" opacity="0.6"/>')
+o.append('<rect y="1080" width="800" height="6" fill="#7d5a1e" opacity="0.55"/>')
+o.append('<rect y="1086" width="800" height="114" fill="url(#footGlow)"/>')
+# swagged valance across the top
+sw = []
+n = 4
+for i in range(n):
+    a = i * 800 / n; b = (i + 1) * 800 / n
+    sw.append((a, b))
+d = "M-10,0 H810 V36 " + " ".join(f"Q{f((a + b) / 2)},{f(118)} {f(a)},36" for a, b in reversed(sw)) + " H-10 Z"
+# rebuild properly from right to left
+pts = "M-10,-5 H810 V40"
+for a, b in reversed(sw):
+    pts += f" Q{f((a + b) / 2)},122 {f(a)},40"
+pts += " L-10,40 Z"
+o.append(f'<path d="{pts}" fill="url(#valance)"/>')
+trim = "M810,40"
+for a, b in reversed(sw):
+    trim += f" Q{f((a + b) / 2)},122 {f(a)},40"
+o.append(f'<path d="{trim}" fill="none" stroke="#0a0102" stroke-width="9"/>')
+o.append(f'<path d="{trim}" fill="none" stroke="#9c7a36" stroke-width="4" opacity="0.75"/>')
+o.append(f'<path d="{trim}" fill="none" stroke="#f2d68a" stroke-width="1.2" stroke-dasharray="2 5" opacity="0.5"/>')
+# inner swag folds
+for a, b in sw:
+    m = (a + b) / 2
+    for k, off in enumerate((14, 30)):
+        o.append(f'<path d="M{f(a + 18)},{f(40 - 2)} Q{f(m)},{f(122 - off)} {f(b - 18)},{f(40 - 2)}" fill="none" stroke="#000" stroke-width="3" opacity="0.35"/>')
+# tassels where the swags meet
+for i in range(1, n):
+    x = i * 800 / n
+    o.append(f'<path d="M{f(x)},36 V52" stroke="#9c7a36" stroke-width="3"/>')
+    o.append(f'<path d="M{f(x - 7)},52 h14 l5,34 h-24 Z" fill="#7d5a1e" stroke="#0a0102" stroke-width="2.5"/>')
+    o.append(f'<circle cx="{f(x)}" cy="52" r="7" fill="#9c7a36" stroke="#0a0102" stroke-width="2.5"/>')
+o.append('</svg>')
+open(OUT + "/env1.svg", "w").write("\n".join(o))

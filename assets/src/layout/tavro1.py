@@ -1,0 +1,57 @@
+from common import *
+import math
+o = [svg_open(title="Handcuffs and chains")]
+o.append('<defs>')
+o.append(link_defs())
+o.append(padlock_defs())
+o.append(cuff_defs())
+o.append(f'''
+  <radialGradient id="bg" cx="400" cy="560" r="640" gradientUnits="userSpaceOnUse">
+    <stop offset="0" stop-color="#6a111a"/><stop offset="0.45" stop-color="#3a070d"/><stop offset="1" stop-color="#0e0304"/>
+  </radialGradient>
+  <linearGradient id="beam" x1="0" y1="0" x2="0" y2="1">
+    <stop offset="0" stop-color="#f3e6c4" stop-opacity="0.0"/><stop offset="0.35" stop-color="#f3e6c4" stop-opacity="0.10"/><stop offset="1" stop-color="#f3e6c4" stop-opacity="0.16"/>
+  </linearGradient>
+  <radialGradient id="pool" cx="0.5" cy="0.5" r="0.5">
+    <stop offset="0" stop-color="#f3e6c4" stop-opacity="0.22"/><stop offset="1" stop-color="#f3e6c4" stop-opacity="0"/>
+  </radialGradient>
+  <radialGradient id="rayFade" cx="400" cy="620" r="520" gradientUnits="userSpaceOnUse">
+    <stop offset="0" stop-color="#fff"/><stop offset="0.6" stop-color="#fff" stop-opacity="0.6"/><stop offset="1" stop-color="#fff" stop-opacity="0"/>
+  </radialGradient>
+  <mask id="rayMask"><rect width="800" height="1200" fill="url(#rayFade)"/></mask>
+  <filter id="soft" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="14"/></filter>
+  <filter id="shadow" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="8"/></filter>
+''')
+o.append('</defs>')
+o.append('<rect width="800" height="1200" fill="url(#bg)"/>')
+# faint rays behind the cuffs
+o.append('<g mask="url(#rayMask)">' + rays(400, 600, 36, 1200, "#c9a24a", 0.5, rot=3, extra='opacity="0.06"') + '</g>')
+# spotlight from the top
+o.append('<path d="M330,-20 L470,-20 L700,1000 L100,1000 Z" fill="url(#beam)" filter="url(#soft)"/>')
+o.append('<ellipse cx="400" cy="930" rx="330" ry="70" fill="url(#pool)"/>')
+# stage floor
+o.append('<rect y="960" width="800" height="240" fill="#1a0606"/>')
+o.append('<path d="' + " ".join(f"M{400+(x-400)*0.35:.0f},960 L{x},1200" for x in range(-600, 1401, 100)) + '" stroke="#0a0203" stroke-width="3"/>')
+o.append('<rect y="955" width="800" height="8" fill="#7d5a1e" opacity="0.7"/>')
+o.append('<ellipse cx="400" cy="1020" rx="360" ry="60" fill="url(#pool)"/>')
+# long chain hanging across, the cuffs hang from it
+c1 = sag((-30, 440), (830, 420), 120)
+o.append(chain(c1, pitch=27, scale=1.15))
+o.append('<ellipse cx="400" cy="985" rx="260" ry="22" fill="#000" opacity="0.5" filter="url(#shadow)"/>')
+import math
+def place(cx, cy, ang):
+    e = (cx + 128 * math.cos(math.radians(ang)), cy + 128 * math.sin(math.radians(ang)))
+    return e
+e1 = place(262, 760, -38); e2 = place(538, 760, 180 + 38)
+top = (400, 548)
+v = bez(e1, (e1[0] + 10, e1[1] - 60), (top[0] - 30, top[1]), top, 100) + bez(top, (top[0] + 30, top[1]), (e2[0] - 10, e2[1] - 60), e2, 100)[1:]
+o.append(chain(v, pitch=26, scale=0.9, start=6))
+o.append('<use href="#cuff" transform="translate(262,760) rotate(-38)"/>')
+o.append('<use href="#cuff" transform="translate(538,760) rotate(218)"/>')
+# a padlock hanging from the chain on the right
+o.append('<use href="#padlock" transform="translate(672,560) rotate(8) scale(0.9)"/>')
+# glints
+for x, y, r in [(225, 690, 18), (590, 700, 14), (700, 520, 10), (420, 600, 9), (120, 520, 8)]:
+    o.append(sparkle(x, y, r, "#fbf3dc", 'opacity="0.85"'))
+o.append('</svg>')
+open(OUT + "/tavro1.svg", "w").write("\n".join(o))
