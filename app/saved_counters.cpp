@@ -1,0 +1,44 @@
+#include "app/saved_counters.h"
+
+#include <optional>
+
+namespace trivia {
+
+void saveCounter(engine::Store& store, int value, engine::Console& console)
+{
+    store.put(store.name(), value);
+    if (!store.save()) console.print("could not save the store \"" + store.name() + "\"");
+}
+
+SavedCounters loadCounters(engine::StoreFiles& files, GameState& state, engine::Console& console)
+{
+    SavedCounters counters;
+    counters.myData1 = std::make_unique<engine::Store>(files, "skips");
+    counters.myData2 = std::make_unique<engine::Store>(files, "removes");
+    counters.myData3 = std::make_unique<engine::Store>(files, "hints");
+
+    struct Counter {
+        engine::Store& store;
+        int& field;
+        std::optional<std::int64_t> loaded;
+    };
+    Counter all[] = {{*counters.myData1, state.Skips, {}},
+                     {*counters.myData2, state.Removes, {}},
+                     {*counters.myData3, state.Hints, {}}};
+    for (auto& counter : all) {
+        counter.loaded = counter.store.get(counter.store.name());
+        if (counter.loaded) counter.field = static_cast<int>(*counter.loaded);
+    }
+    for (auto& counter : all) {
+        if (counter.loaded) continue;
+        saveCounter(counter.store, counterSeed, console);
+        counter.field = counterSeed;
+    }
+    std::string line = "counters";
+    for (auto& counter : all)
+        line += " " + counter.store.name() + "=" + std::to_string(counter.field) + (counter.loaded ? " (loaded)" : " (seeded)");
+    console.print(line);
+    return counters;
+}
+
+}  // namespace trivia

@@ -1,0 +1,52 @@
+#include "app/startup.h"
+
+#include "app/settings.h"
+#include "screens/reward_dialog.h"
+#include "screens/screen_registry.h"
+
+namespace trivia {
+
+engine::FontFiles gameFonts()
+{
+    engine::FontFiles files;
+    files.add(fonts::marker, "CaveatBrush-Regular.ttf");
+    files.add(fonts::chalk, "CabinSketch-Bold.ttf");
+    files.add(fonts::plain, "LiberationSans-Regular.ttf");
+    files.setFallback("LiberationSans-Regular.ttf");
+    return files;
+}
+
+const std::vector<std::string>& titlePictures()
+{
+    static const std::vector<std::string> pictures = {"startPage.png", "title.png", "tavro5.jpg", "start.png",
+                                                      "review-button.png"};
+    return pictures;
+}
+
+Game::Game(engine::Engine& engine) : eng(engine), w(engine.area.width), h(engine.area.height) {}
+Game::~Game() = default;
+
+std::unique_ptr<Game> startUp(engine::Engine& engine)
+{
+    // 1-2. Display mode: no status bar; on Android the system bars hide too.
+    engine.system.hideStatusBar();
+    if (engine.system.platformName() == "Android") engine.system.setImmersiveSticky();
+    // 3. The content width and height are fixed in the engine; the game keeps them as w and h.
+    auto game = std::make_unique<Game>(engine);
+    // 4-6. The screen manager learns the game's screens; the dialog module
+    // and the settings are ready.
+    engine.screens.setFactory([&g = *game](const std::string& id) { return makeScreen(g, id); });
+    game->reward = std::make_unique<RewardDialog>(*game);
+    // 7. Saved counters, seeded where absent.
+    game->counters = loadCounters(engine.storeFiles, game->state, engine.console);
+    // 8. Sounds.
+    game->sounds.click = engine.audio.load("click.mp3");
+    game->sounds.cheers = engine.audio.load("cheers.mp3");
+    // 9. Advertising.
+    engine.ads.start(settings::adProvider, settings::googleAppID);
+    // 10. The title screen, without an effect.
+    engine.screens.open("start");
+    return game;
+}
+
+}  // namespace trivia

@@ -1,0 +1,21 @@
+// The launch of the game: display mode, content size, saved counters,
+// sounds, the advertising service, and the title screen.
+#pragma once
+
+#include <memory>
+
+#include "app/game.h"
+#include "engine/fonts.h"
+
+namespace trivia {
+
+// The bundled font file of each font role.
+engine::FontFiles gameFonts();
+
+// The pictures the title screen needs for its first frame.
+const std::vector<std::string>& titlePictures();
+
+// Runs the start-up steps in order and returns the game, with "start" open.
+std::unique_ptr<Game> startUp(engine::Engine& engine);
+
+}  // namespace trivia

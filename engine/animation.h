@@ -1,0 +1,19 @@
+// Property animation on the clock: a linear tween of one value of a display
+// object, with a completion callback due at its end like any timer. The
+// tween holds its object weakly: a removed object simply stops it.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/clock.h"
+#include "engine/display.h"
+
+namespace engine {
+
+enum class Property { X, Alpha };
+
+void tween(Clock& clock, const std::shared_ptr<DisplayObject>& object, Property property, double to, Ms duration,
+           std::function<void()> onComplete = {});
+
+}  // namespace engine

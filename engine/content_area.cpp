@@ -1,0 +1,25 @@
+#include "engine/content_area.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Letterbox fitContent(const ContentArea& area, int pixelWidth, int pixelHeight)
+{
+    Letterbox box;
+    if (area.width <= 0 || area.height <= 0 || pixelWidth <= 0 || pixelHeight <= 0) return box;
+    box.scale = std::min(pixelWidth / area.width, pixelHeight / area.height);
+    box.offsetX = (pixelWidth - area.width * box.scale) / 2;
+    box.offsetY = (pixelHeight - area.height * box.scale) / 2;
+    return box;
+}
+
+std::string highResolutionName(const std::string& file)
+{
+    const auto dot = file.rfind('.');
+    const auto slash = file.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return file + "@2x";
+    return file.substr(0, dot) + "@2x" + file.substr(dot);
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+// Fitting the logical content area onto a screen of pixels: one uniform
+// scale, centred, with the leftover margin outside the content.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+struct ContentArea {
+    double width = 0, height = 0;  // content units
+};
+
+struct Letterbox {
+    double scale = 1;              // pixels per content unit
+    double offsetX = 0, offsetY = 0;  // pixels from the screen's corner to the content's
+};
+
+Letterbox fitContent(const ContentArea& area, int pixelWidth, int pixelHeight);
+
+// "tavro1.jpg" -> "tavro1@2x.jpg" (the suffix goes before the extension).
+std::string highResolutionName(const std::string& file);
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+// Screens known by identifier, and the order of their events.
+//
+// Lifecycle of a screen, in order:
+//   load        the screen object is made by the factory (its constructor runs
+//               the load-time steps); happens at the first opening and at the
+//               first opening after a release.
+//   create      the screen gets an empty view (its group on the stage) and
+//               builds its fixed pictures; happens whenever it has no view.
+//   willEnter   before the change to it runs.
+//   (change)    at once, or a fade of T ms: the old view fades out over the
+//               first half, the new one fades in over the second.
+//   exit        the screen being left; its view is hidden and kept.
+//   enter       the new screen, once the change is over.
+//   release     screen object and view are discarded; the next opening loads
+//               it afresh. Releasing a name that is not loaded does nothing.
+//
+// Rules that keep the game sane:
+// - Opening the screen that is current, or already being opened (or waiting
+//   to be), is ignored: one answer never reaches the feedback screen twice.
+// - A request made while a change is running, or from inside a screen
+//   event, waits and runs once that change is over.
+// - The screen being left may be released during the change (every question
+//   screen releases the title when it is created): it gets no more events,
+//   its picture stays until the change ends and takes no touches.
+// - Released screen objects are destroyed only once the handler that
+//   released them has returned.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/clock.h"
+#include "engine/stage.h"
+
+namespace engine {
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual void create(Group& view) { (void)view; }
+    virtual void willEnter() {}
+    virtual void enter() {}
+    virtual void exit() {}
+
+protected:
+    // Wraps a timer callback so that it does nothing once this screen object
+    // has been destroyed (timers are never cancelled).
+    std::function<void()> whileAlive(std::function<void()> callback) const
+    {
+        return [alive = std::weak_ptr<char>(m_alive), callback = std::move(callback)] {
+            if (alive.lock()) callback();
+        };
+    }
+
+private:
+    std::shared_ptr<char> m_alive = std::make_shared<char>();
+};
+
+class ScreenManager final {
+public:
+    // Makes the screen for an identifier, or returns null for an unknown one.
+    using Factory = std::function<std::unique_ptr<Screen>(const std::string& id)>;
+
+    ScreenManager(Stage& stage, Clock& clock);
+    ScreenManager(const ScreenManager&) = delete;
+    ScreenManager& operator=(const ScreenManager&) = delete;
+    ~ScreenManager();
+
+    void setFactory(Factory factory) { m_factory = std::move(factory); }
+
+    void open(const std::string& id, Ms fadeMs = 0);
+    void release(const std::string& id);
+    // Drops the view of a loaded screen; its next opening gets a new, empty
+    // view and a create event.
+    void discardView(const std::string& id);
+
+    std::optional<std::string> current() const { return m_current; }
+    bool changing() const { return m_change.has_value(); }
+    bool isLoaded(const std::string& id) const { return m_screens.count(id) != 0; }
+    std::vector<std::string> loaded() const;  // in the order they were loaded
+    std::shared_ptr<Group> viewOf(const std::string& id) const;
+
+    // Each load of a screen gets a new serial, so a timer can tell whether
+    // the very screen that started it is still the one on display.
+    std::uint64_t serialOf(const std::string& id) const;  // 0 when not loaded
+    std::uint64_t currentSerial() const { return m_current ? serialOf(*m_current) : 0; }
+
+    // Destroys screens released by handlers that have returned by now.
+    void collectReleased() { if (m_depth == 0) m_released.clear(); }
+
+private:
+    struct Entry {
+        std::unique_ptr<Screen> screen;
+        std::shared_ptr<Group> view;
+        std::uint64_t serial = 0;
+        std::uint64_t loadOrder = 0;
+    };
+    struct Change {
+        std::string from, to;   // from is empty when nothing was on display
+        std::shared_ptr<Group> fromView;
+    };
+    struct Request {
+        std::string id;
+        Ms fadeMs;
+    };
+
+    void begin(const Request& request);
+    void finishChange();
+    void runQueue();
+    bool pending(const std::string& id) const;
+    template <class F> void call(F&& f);
+
+    Stage& m_stage;
+    Clock& m_clock;
+    Factory m_factory;
+    std::map<std::string, Entry> m_screens;
+    std::optional<std::string> m_current;
+    std::optional<Change> m_change;
+    std::deque<Request> m_queue;
+    std::vector<std::unique_ptr<Screen>> m_released;
+    std::uint64_t m_nextSerial = 1;
+    int m_depth = 0;  // > 0 while a screen event runs
+    int m_collector = 0;
+    bool m_running = false;
+};
+
+}  // namespace engine

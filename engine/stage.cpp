@@ -1,0 +1,90 @@
+#include "engine/stage.h"
+
+namespace engine {
+
+Stage::Stage(double contentWidth, double contentHeight, const FontMetrics& metrics)
+    : m_width(contentWidth), m_height(contentHeight), m_metrics(metrics)
+{
+    m_root = std::make_shared<Group>(*this);
+    m_screens = m_root->newGroup();
+    m_panels = m_root->newGroup();
+    m_system = m_root->newGroup();
+    m_screens->setName("screens");
+    m_panels->setName("panels");
+    m_system->setName("system");
+}
+
+namespace {
+
+// Topmost target under the point within `group`, searching front to back.
+std::shared_ptr<DisplayObject> hitIn(const Group& group, double x, double y)
+{
+    if (!group.isVisible() || group.alpha() <= 0 || !group.inputEnabled()) return nullptr;
+    const auto& children = group.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const auto& child = *it;
+        if (!child->isVisible()) continue;
+        if (child->kind() == Kind::Group) {
+            if (auto hit = hitIn(static_cast<const Group&>(*child), x, y)) return hit;
+            continue;
+        }
+        if (!child->contains(x, y)) continue;
+        if (child->kind() == Kind::Button) {
+            if (static_cast<const Button&>(*child).isEnabled()) return child;
+            continue;  // a disabled button lets the touch through
+        }
+        if (child->catchesTouches()) return child;
+    }
+    return nullptr;
+}
+
+void visit(const Group& group, double alpha, Layer layer, const Stage::Visitor& visitor)
+{
+    for (const auto& child : group.children()) {
+        if (!child->isVisible()) continue;
+        const double a = alpha * child->alpha();
+        if (child->kind() == Kind::Group)
+            visit(static_cast<const Group&>(*child), a, layer, visitor);
+        else
+            visitor(*child, a, layer);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<DisplayObject> Stage::hitTest(double x, double y) const { return hitIn(*m_root, x, y); }
+
+void Stage::touch(TouchPhase phase, double x, double y)
+{
+    std::shared_ptr<DisplayObject> target;
+    switch (phase) {
+    case TouchPhase::Began:
+        target = hitTest(x, y);
+        m_focus = target;
+        break;
+    case TouchPhase::Moved:
+        target = m_focus.lock();
+        break;
+    case TouchPhase::Ended:
+    case TouchPhase::Cancelled:
+        target = m_focus.lock();
+        m_focus.reset();
+        if (target && phase == TouchPhase::Ended && !target->contains(x, y)) phase = TouchPhase::Cancelled;
+        break;
+    }
+    // A target removed from the stage, disabled or hidden meanwhile hears no more.
+    if (target && target->kind() == Kind::Button && target->onStage() && target->isVisible()) {
+        auto& button = static_cast<Button&>(*target);
+        if (button.isEnabled()) button.handle(phase);
+    }
+    if (m_afterTouch) m_afterTouch();
+}
+
+void Stage::forEachDrawn(const Visitor& visitor) const
+{
+    visit(*m_screens, m_screens->alpha(), Layer::Screen, visitor);
+    visit(*m_panels, m_panels->alpha(), Layer::Panel, visitor);
+    visit(*m_system, m_system->alpha(), Layer::System, visitor);
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+// The stage: every display object the game shows, in three layers drawn
+// back to front: screen views, panels that lie above every screen and
+// survive screen changes, and the engine's own overlays (the test
+// interstitial). It also routes touches: a touch goes to the topmost
+// enabled button (or touch-catching object) under it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/display.h"
+
+namespace engine {
+
+enum class Layer { Screen, Panel, System };
+
+class Stage final {
+public:
+    Stage(double contentWidth, double contentHeight, const FontMetrics& metrics);
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    double width() const { return m_width; }
+    double height() const { return m_height; }
+    const FontMetrics& metrics() const { return m_metrics; }
+
+    Group& root() { return *m_root; }
+    Group& screenLayer() { return *m_screens; }
+    Group& panelLayer() { return *m_panels; }
+    Group& systemLayer() { return *m_system; }
+    std::shared_ptr<Group> newPanel() { return m_panels->newGroup(); }
+
+    // Bumped by every change to a display object on the stage or off it.
+    std::uint64_t revision() const { return m_revision; }
+    void invalidate() { ++m_revision; }
+
+    // Touches in content units. A press picks the topmost target under the
+    // point and holds it; moves go to that target; the release goes to it as
+    // Ended when it lies inside the target and as Cancelled otherwise.
+    void touch(TouchPhase phase, double x, double y);
+    std::shared_ptr<DisplayObject> hitTest(double x, double y) const;
+
+    // Runs after every touch has been handled (the screen manager uses it to
+    // dispose of screens released by a handler).
+    void setAfterTouch(std::function<void()> hook) { m_afterTouch = std::move(hook); }
+
+    // Visits every drawn object back to front with its opacity multiplied
+    // through its groups. Hidden objects and their children are skipped.
+    using Visitor = std::function<void(const DisplayObject&, double alpha, Layer)>;
+    void forEachDrawn(const Visitor& visit) const;
+
+private:
+    double m_width, m_height;
+    const FontMetrics& m_metrics;
+    std::uint64_t m_revision = 0;
+    std::shared_ptr<Group> m_root, m_screens, m_panels, m_system;
+    std::weak_ptr<DisplayObject> m_focus;
+    std::function<void()> m_afterTouch;
+};
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/store.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+constexpr const char* header = "houdini-trivia-store 1";
+
+bool validKey(std::string_view key)
+{
+    if (key.empty() || key.size() > 64) return false;
+    for (char c : key)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'))
+            return false;
+    return true;
+}
+
+// Store names become file names: only plain names are allowed, so a name can
+// never reach outside the store folder.
+bool validName(const std::string& name) { return validKey(name); }
+}  // namespace
+
+std::string encodeStore(const StoreValues& values)
+{
+    std::string out = header;
+    out += '\n';
+    for (const auto& [key, value] : values) out += key + "=" + std::to_string(value) + "\n";
+    return out;
+}
+
+std::optional<StoreValues> decodeStore(const std::string& contents)
+{
+    std::string_view rest = contents;
+    auto nextLine = [&](std::string_view& line) {
+        const auto end = rest.find('\n');
+        if (end == std::string_view::npos) return false;  // every line ends with a newline
+        line = rest.substr(0, end);
+        rest.remove_prefix(end + 1);
+        return true;
+    };
+    std::string_view line;
+    if (!nextLine(line) || line != header) return std::nullopt;
+    StoreValues values;
+    while (!rest.empty()) {
+        if (!nextLine(line)) return std::nullopt;
+        const auto eq = line.find('=');
+        if (eq == std::string_view::npos) return std::nullopt;
+        const std::string_view key = line.substr(0, eq), digits = line.substr(eq + 1);
+        if (!validKey(key) || digits.empty() || digits.size() > 10) return std::nullopt;
+        std::int64_t value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc() || end != digits.data() + digits.size() || value < 0 || value > maxStoreValue)
+            return std::nullopt;
+        if (!values.emplace(std::string(key), value).second) return std::nullopt;
+    }
+    return values;
+}
+
+std::filesystem::path DirectoryStoreFiles::pathOf(const std::string& name) const { return m_folder / (name + ".store"); }
+
+std::optional<std::string> DirectoryStoreFiles::read(const std::string& name)
+{
+    if (!validName(name)) return std::nullopt;
+    std::error_code error;
+    const auto path = pathOf(name);
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return contents.str();
+}
+
+bool DirectoryStoreFiles::write(const std::string& name, const std::string& contents)
+{
+    if (!validName(name)) return false;
+    std::error_code error;
+    std::filesystem::create_directories(m_folder, error);
+    const auto target = pathOf(name);
+    const auto temporary = m_folder / (name + ".store.tmp");
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    std::size_t written = 0;
+    while (written < contents.size()) {
+        const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
+        if (n <= 0) {
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    const bool flushed = ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !flushed || std::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // Make the rename itself durable.
+    const int dir = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+Store::Store(StoreFiles& files, std::string name) : m_files(files), m_name(std::move(name))
+{
+    if (auto contents = m_files.read(m_name))
+        if (auto values = decodeStore(*contents)) m_values = std::move(*values);
+}
+
+std::optional<std::int64_t> Store::get(const std::string& key) const
+{
+    const auto it = m_values.find(key);
+    if (it == m_values.end()) return std::nullopt;
+    return it->second;
+}
+
+void Store::put(const std::string& key, std::int64_t value) { m_values[key] = value; }
+
+bool Store::save() { return m_files.write(m_name, encodeStore(m_values)); }
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "screens/restart_screen.h"
+
+#include "content/question_catalogue.h"
+
+namespace trivia {
+
+void RestartScreen::create(engine::Group& view)
+{
+    const double w = m_game.w, h = m_game.h;
+    view.newImage("env1.jpg", w, h)->setPosition(w / 2, h / 2);
+    auto picture = view.newImage("tavro5.jpg", w, h);
+    picture->setPosition(w / 2, h / 2);
+    picture->setAlpha(0.2);
+    auto card = view.newRect(500, 100, 35);
+    card->setName("loadingCard");
+    card->setFill({0, 0, 0});
+    card->setAlpha(0.5);
+    card->setPosition(w / 2, h / 2 - 60);
+    auto loading = view.newText("Loading...", fonts::chalk, 70);
+    loading->setName("loading");
+    loading->setPosition(w / 2, h / 2 - 60);
+}
+
+void RestartScreen::willEnter()
+{
+    auto& screens = m_game.eng.screens;
+    for (int number = 1; number <= QuestionCatalogue::count; ++number) screens.release(QuestionCatalogue::screenFor(number));
+    screens.release("next");
+    screens.release("reward");  // the dialog module is no screen; releasing it is harmless
+}
+
+void RestartScreen::enter()
+{
+    m_game.eng.clock.after(400, whileAlive([this] { story(); }));
+}
+
+void RestartScreen::story()
+{
+    // `level` is read now, when the timer fires.
+    const auto level = m_game.state.level;
+    if (!level || *level < 1 || *level > QuestionCatalogue::count) return;
+    m_game.eng.screens.open(QuestionCatalogue::screenFor(*level), 100);
+}
+
+}  // namespace trivia

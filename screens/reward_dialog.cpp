@@ -1,0 +1,78 @@
+#include "screens/reward_dialog.h"
+
+namespace trivia {
+
+namespace {
+const engine::Color green{0.2, 0.85, 0.3}, darkGreen{0.0, 0.4, 0.1}, red{0.8, 0.1, 0.1};
+}
+
+void RewardDialog::pay()
+{
+    // A second panel would be orphaned with nothing left to remove it.
+    if (m_panel) return;
+    const double w = m_game.w, h = m_game.h;
+    m_panel = m_game.eng.stage.newPanel();
+    m_panel->setName("reward");
+    auto backing = m_panel->newRect(w / 2 + 150, h - 120, 25);
+    backing->setName("dialogBacking");
+    backing->setFill({0, 0, 0});
+    backing->setPosition(w / 2, h / 2 + 30);
+    setAnswersEnabled(false);
+
+    auto message = m_panel->newText("You are down to Zero!  Start Again?...", fonts::marker, 62, 550);
+    message->setName("dialogMessage");
+    message->setFill(green);
+    message->setPosition(w / 2, h / 2 - 250);
+    auto play = m_panel->newButton("template.png", 400, 120, [this](engine::TouchPhase p) { buy(p); });
+    play->setName("play");
+    play->setPosition(w / 2, h / 2 + 60);
+    auto playText = m_panel->newText("Play", fonts::marker, 75);
+    playText->setName("playText");
+    playText->setFill(darkGreen);
+    playText->setPosition(play->x(), play->y());
+    auto cancelButton = m_panel->newButton("template.png", 400, 120, [this](engine::TouchPhase p) { cancel(p); });
+    cancelButton->setName("cancel");
+    cancelButton->setPosition(w / 2, h / 2 + 220);
+    auto cancelText = m_panel->newText("Cancel", fonts::marker, 75);
+    cancelText->setName("cancelText");
+    cancelText->setFill(red);
+    cancelText->setPosition(cancelButton->x(), cancelButton->y());
+}
+
+void RewardDialog::setAnswersEnabled(bool enabled)
+{
+    for (int slot = 1; slot <= ButtonSlots::count; ++slot)
+        if (auto button = m_game.slots.get(slot)) button->setEnabled(enabled);
+}
+
+void RewardDialog::close()
+{
+    if (m_panel) m_panel->removeSelf();
+    m_panel.reset();
+    setAnswersEnabled(true);
+}
+
+void RewardDialog::buy(engine::TouchPhase phase)
+{
+    if (phase == engine::TouchPhase::Began) m_game.playClick();
+    if (phase == engine::TouchPhase::Ended) player();
+}
+
+void RewardDialog::cancel(engine::TouchPhase phase)
+{
+    if (phase == engine::TouchPhase::Began) m_game.playClick();
+    if (phase == engine::TouchPhase::Ended) close();
+}
+
+void RewardDialog::player()
+{
+    close();
+    auto& state = m_game.state;
+    state.Skips = state.Removes = state.Hints = 5;
+    m_game.save(*m_game.counters.myData1, state.Skips);
+    m_game.save(*m_game.counters.myData2, state.Removes);
+    m_game.save(*m_game.counters.myData3, state.Hints);
+    m_game.eng.screens.open("start");
+}
+
+}  // namespace trivia

@@ -1,0 +1,333 @@
+#include "tools/sim/simulator.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <istream>
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/config.h"
+#include "app/startup.h"
+#include "content/question_catalogue.h"
+#include "engine/asset_root.h"
+#include "engine/sdl/snapshot.h"
+#include "engine/sdl/ttf_font_metrics.h"
+#include "screens/reward_dialog.h"
+
+namespace trivia::sim {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+std::vector<std::string> splitWords(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+long long parseInteger(const std::string& text, const char* what)
+{
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) throw CommandError(std::string("bad ") + what + ": \"" + text + "\"");
+    return value;
+}
+
+double parseNumber(const std::string& text, const char* what)
+{
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || value != value)
+        throw CommandError(std::string("bad ") + what + ": \"" + text + "\"");
+    return value;
+}
+
+void expectArguments(const std::vector<std::string>& words, std::size_t least, std::size_t most)
+{
+    const std::size_t n = words.size() - 1;
+    if (n < least || n > most)
+        throw CommandError("\"" + words[0] + "\" takes " + std::to_string(least) +
+                           (most != least ? " to " + std::to_string(most) : std::string()) + " argument(s), got " +
+                           std::to_string(n));
+}
+
+std::filesystem::path makeTemporaryFolder()
+{
+    std::random_device device;
+    const auto base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        auto folder = base / ("trivia-sim-" + std::to_string(device()));
+        std::error_code error;
+        if (std::filesystem::create_directory(folder, error)) return folder;
+    }
+    throw std::runtime_error("cannot make a temporary folder");
+}
+
+const char* kindName(engine::Kind kind)
+{
+    switch (kind) {
+    case engine::Kind::Image: return "image";
+    case engine::Kind::Text: return "text";
+    case engine::Kind::Rect: return "rect";
+    case engine::Kind::Button: return "button";
+    case engine::Kind::Group: return "group";
+    }
+    return "?";
+}
+
+Json storeValue(engine::StoreFiles& files, const std::string& name)
+{
+    const auto contents = files.read(name);
+    if (!contents) return nullptr;
+    const auto values = engine::decodeStore(*contents);
+    if (!values) return nullptr;
+    const auto it = values->find(name);
+    if (it == values->end()) return nullptr;
+    return it->second;
+}
+
+}  // namespace
+
+Options parseOptions(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) throw CommandError("option " + option + " needs a value");
+            return argv[++i];
+        };
+        if (option == "--screen") {
+            const std::string size = value();
+            const auto x = size.find('x');
+            if (x == std::string::npos) throw CommandError("--screen takes WxH, got \"" + size + "\"");
+            options.screenWidth = static_cast<int>(parseInteger(size.substr(0, x), "screen width"));
+            options.screenHeight = static_cast<int>(parseInteger(size.substr(x + 1), "screen height"));
+            if (options.screenWidth <= 0 || options.screenHeight <= 0 || options.screenWidth > 16384 ||
+                options.screenHeight > 16384)
+                throw CommandError("--screen out of range: \"" + size + "\"");
+        } else if (option == "--platform") {
+            options.platform = value();
+        } else if (option == "--platform-version") {
+            options.platformVersion = value();
+        } else if (option == "--data") {
+            options.dataFolder = value();
+        } else if (option == "--seed") {
+            options.seed = static_cast<std::uint64_t>(parseInteger(value(), "seed"));
+        } else {
+            throw CommandError("unknown option \"" + option + "\"");
+        }
+    }
+    return options;
+}
+
+Simulator::Simulator(const Options& options)
+    : m_options(options), m_fonts(gameFonts()),
+      m_system({options.screenWidth, options.screenHeight}, options.platform, options.platformVersion)
+{
+    if (options.dataFolder) {
+        m_dataFolder = *options.dataFolder;
+    } else {
+        m_dataFolder = makeTemporaryFolder();
+        m_removeDataFolder = true;
+    }
+    if (options.realFonts)
+        m_metrics = std::make_unique<engine::TtfFontMetrics>(engine::findAssetRoot() / "fonts", m_fonts);
+    else
+        m_metrics = std::make_unique<engine::headless::EstimateFontMetrics>();
+    m_files = std::make_unique<engine::DirectoryStoreFiles>(m_dataFolder);
+    m_recording = std::make_unique<engine::headless::RecordingStoreFiles>(*m_files);
+    const engine::Services services{m_audio, *m_recording, m_ads, m_system, m_console, *m_metrics};
+    m_engine = std::make_unique<engine::Engine>(services, contentAreaFor(options.screenWidth, options.screenHeight),
+                                                options.seed);
+    m_audio.setClock(&m_engine->clock);
+    m_game = startUp(*m_engine);
+}
+
+Simulator::~Simulator()
+{
+    m_game.reset();
+    m_engine.reset();
+    if (m_removeDataFolder) {
+        std::error_code error;
+        std::filesystem::remove_all(m_dataFolder, error);
+    }
+}
+
+std::optional<std::pair<double, double>> Simulator::find(const std::string& name) const
+{
+    std::optional<std::pair<double, double>> found;
+    m_engine->stage.forEachDrawn([&](const engine::DisplayObject& object, double, engine::Layer) {
+        if (object.name() == name) found = std::make_pair(object.x(), object.y());  // the last one drawn is on top
+    });
+    return found;
+}
+
+void Simulator::touchAt(const std::string& how, double x, double y)
+{
+    auto& stage = m_engine->stage;
+    if (how != "release") stage.touch(engine::TouchPhase::Began, x, y);
+    if (how != "press") stage.touch(engine::TouchPhase::Ended, x, y);
+}
+
+void Simulator::execute(const std::string& rawLine, std::ostream& out)
+{
+    std::string line = rawLine;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const auto words = splitWords(line);
+    if (words.empty() || words[0][0] == '#') return;
+    const std::string& command = words[0];
+    auto& engine = *m_engine;
+
+    if (command == "wait") {
+        expectArguments(words, 1, 1);
+        const long long ms = parseInteger(words[1], "milliseconds");
+        if (ms < 0 || ms > 24LL * 3600 * 1000) throw CommandError("wait out of range: " + words[1]);
+        engine.clock.advance(ms);
+    } else if (command == "press" || command == "release" || command == "tap") {
+        expectArguments(words, 1, 1);
+        const auto at = find(words[1]);
+        if (!at) throw CommandError("nothing visible is named \"" + words[1] + "\"");
+        touchAt(command, at->first, at->second);
+    } else if (command == "press-at" || command == "release-at" || command == "tap-at") {
+        expectArguments(words, 2, 2);
+        touchAt(command.substr(0, command.size() - 3), parseNumber(words[1], "x"), parseNumber(words[2], "y"));
+    } else if (command == "open") {
+        expectArguments(words, 1, 2);
+        const long long fade = words.size() > 2 ? parseInteger(words[2], "fade") : 0;
+        if (fade < 0 || fade > 60000) throw CommandError("fade out of range: " + words[2]);
+        engine.screens.open(words[1], fade);
+    } else if (command == "pay") {
+        expectArguments(words, 0, 0);
+        m_game->reward->pay();
+    } else if (command == "set") {
+        expectArguments(words, 2, 2);
+        auto& state = m_game->state;
+        const std::string& field = words[1];
+        const std::string& value = words[2];
+        if (field == "level") {
+            if (value == "none")
+                state.level.reset();
+            else
+                state.level = static_cast<int>(parseInteger(value, "level"));
+        } else if (field == "isCorrect") {
+            if (value != "true" && value != "false") throw CommandError("isCorrect takes true or false");
+            state.isCorrect = value == "true";
+        } else {
+            int* target = field == "numberCorrect" ? &state.numberCorrect
+                          : field == "Hints"       ? &state.Hints
+                          : field == "Skips"       ? &state.Skips
+                          : field == "Removes"     ? &state.Removes
+                                                   : nullptr;
+            if (!target) throw CommandError("unknown field \"" + field + "\"");
+            const long long number = parseInteger(value, field.c_str());
+            if (number < -1000000000 || number > 1000000000) throw CommandError("value out of range: " + value);
+            *target = static_cast<int>(number);
+        }
+    } else if (command == "state") {
+        expectArguments(words, 0, 0);
+        out << stateJson() << '\n';
+    } else if (command == "dump") {
+        expectArguments(words, 0, 0);
+        out << dumpJson() << '\n';
+    } else if (command == "snapshot") {
+        expectArguments(words, 1, 1);
+        const auto box = engine::fitContent(engine.area, m_options.screenWidth, m_options.screenHeight);
+        if (!engine::writeSnapshot(engine.stage, engine::findAssetRoot(), m_fonts, m_options.screenWidth,
+                                   m_options.screenHeight, usesHighResolution(box.scale), words[1]))
+            throw CommandError("cannot write the snapshot \"" + words[1] + "\"");
+    } else {
+        throw CommandError("unknown command \"" + command + "\"");
+    }
+    out.flush();
+}
+
+int Simulator::run(std::istream& in, std::ostream& out, std::ostream& err)
+{
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNumber;
+        try {
+            execute(line, out);
+        } catch (const CommandError& error) {
+            err << "trivia-sim: line " << lineNumber << ": " << error.what() << '\n';
+            return 2;
+        }
+    }
+    return 0;
+}
+
+std::string Simulator::stateJson() const
+{
+    const auto& engine = *m_engine;
+    const auto& state = m_game->state;
+    Json json;
+    json["t"] = engine.clock.now();
+    const auto current = engine.screens.current();
+    json["screen"] = current ? Json(*current) : Json(nullptr);
+    json["loaded"] = engine.screens.loaded();
+    json["level"] = state.level ? Json(*state.level) : Json(nullptr);
+    json["numberCorrect"] = state.numberCorrect;
+    json["isCorrect"] = state.isCorrect;
+    json["Hints"] = state.Hints;
+    json["Skips"] = state.Skips;
+    json["Removes"] = state.Removes;
+    Json stores;
+    for (const char* name : {"skips", "removes", "hints"}) stores[name] = storeValue(*m_files, name);
+    json["stores"] = stores;
+    json["saves"] = m_recording->saves();
+    json["ads"] = {{"provider", m_ads.provider()}, {"appId", m_ads.appId()}, {"interstitials", m_ads.interstitials()}};
+    json["links"] = m_system.links();
+    Json sounds = Json::array();
+    for (const auto& play : m_audio.plays()) sounds.push_back({{"t", play.t}, {"name", play.name}, {"channel", play.channel}});
+    json["sounds"] = sounds;
+    json["console"] = m_console.lines();
+    json["immersive"] = m_system.immersiveRequests();
+    json["statusBarHidden"] = m_system.statusBarHidden();
+    return json.dump();
+}
+
+std::string Simulator::dumpJson() const
+{
+    Json objects = Json::array();
+    m_engine->stage.forEachDrawn([&](const engine::DisplayObject& object, double alpha, engine::Layer layer) {
+        Json o;
+        o["name"] = object.name();
+        o["kind"] = kindName(object.kind());
+        if (object.kind() == engine::Kind::Image || object.kind() == engine::Kind::Button)
+            o["file"] = static_cast<const engine::Image&>(object).file();
+        if (object.kind() == engine::Kind::Text) {
+            const auto& text = static_cast<const engine::Text&>(object);
+            o["text"] = text.text();
+            o["font"] = text.font();
+            o["size"] = text.size();
+        }
+        o["x"] = object.x();
+        o["y"] = object.y();
+        o["width"] = object.width();
+        o["height"] = object.height();
+        o["alpha"] = alpha;
+        if (object.kind() == engine::Kind::Button) {
+            const auto& button = static_cast<const engine::Button&>(object);
+            o["tint"] = button.tint() ? Json::array({button.tint()->r, button.tint()->g, button.tint()->b}) : Json(nullptr);
+            o["enabled"] = button.isEnabled();
+        } else {
+            o["tint"] = nullptr;
+        }
+        o["layer"] = layer == engine::Layer::Screen ? "screen" : "panel";
+        objects.push_back(std::move(o));
+    });
+    Json json;
+    json["t"] = m_engine->clock.now();
+    json["objects"] = std::move(objects);
+    return json.dump();
+}
+
+}  // namespace trivia::sim

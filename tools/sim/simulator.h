@@ -1,0 +1,85 @@
+// The game on the headless backend, driven by text commands: the engine of
+// the trivia-sim driver, and of the tools and tests built on it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "app/game.h"
+#include "engine/engine.h"
+#include "engine/fonts.h"
+#include "engine/headless/headless_services.h"
+
+namespace trivia::sim {
+
+struct Options {
+    int screenWidth = 640, screenHeight = 960;
+    std::string platform = "Android";
+    std::string platformVersion = "14";
+    std::optional<std::filesystem::path> dataFolder;  // none: a fresh temporary folder, removed at exit
+    std::uint64_t seed = 1;
+    bool realFonts = true;  // measure texts with the bundled fonts (false: a quick estimate)
+};
+
+// A script line that cannot be run: unknown command, bad argument, or a name
+// that matches nothing visible.
+struct CommandError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Simulator final {
+public:
+    explicit Simulator(const Options& options);  // runs the start-up
+    ~Simulator();
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+
+    // Runs one command line (blank lines and "#" comments do nothing);
+    // output of state/dump goes to `out`. Throws CommandError.
+    void execute(const std::string& line, std::ostream& out);
+    // Runs a whole script; returns the exit status (0, or 2 after an error
+    // reported on `err` with its line number).
+    int run(std::istream& in, std::ostream& out, std::ostream& err);
+
+    std::string stateJson() const;
+    std::string dumpJson() const;
+
+    engine::Engine& engine() { return *m_engine; }
+    Game& game() { return *m_game; }
+    const engine::headless::Audio& audio() const { return m_audio; }
+    const engine::headless::Ads& ads() const { return m_ads; }
+    const engine::headless::System& system() const { return m_system; }
+    const engine::headless::Console& console() const { return m_console; }
+    const engine::headless::RecordingStoreFiles& storeFiles() const { return *m_recording; }
+    const std::filesystem::path& dataFolder() const { return m_dataFolder; }
+
+    // Centre of the topmost visible object of that name, in content units.
+    std::optional<std::pair<double, double>> find(const std::string& name) const;
+
+private:
+    void touchAt(const std::string& how, double x, double y);
+
+    Options m_options;
+    std::filesystem::path m_dataFolder;
+    bool m_removeDataFolder = false;
+    engine::FontFiles m_fonts;
+    std::unique_ptr<engine::FontMetrics> m_metrics;
+    engine::headless::Audio m_audio;
+    engine::headless::Ads m_ads;
+    engine::headless::System m_system;
+    engine::headless::Console m_console;
+    std::unique_ptr<engine::DirectoryStoreFiles> m_files;
+    std::unique_ptr<engine::headless::RecordingStoreFiles> m_recording;
+    std::unique_ptr<engine::Engine> m_engine;
+    std::unique_ptr<Game> m_game;
+};
+
+// Parses the driver's command-line options; throws CommandError.
+Options parseOptions(int argc, char** argv);
+
+}  // namespace trivia::sim
