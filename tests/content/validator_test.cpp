@@ -1,0 +1,226 @@
+// The build-time validator: catalogue-compiler must refuse a broken
+// catalogue, naming the record and the rule, and write no output.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int status = -1;
+    std::string output;
+};
+
+json realCatalogue()
+{
+    std::ifstream in(CATALOGUE_JSON, std::ios::binary);
+    return json::parse(in);
+}
+
+fs::path scratchDir()
+{
+    const fs::path dir = fs::temp_directory_path() / ("catalogue-validator-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    return dir;
+}
+
+RunResult runCompiler(const std::string& name, const std::string& jsonText, fs::path* outputPath = nullptr)
+{
+    const fs::path dir = scratchDir();
+    const fs::path input = dir / (name + ".json");
+    const fs::path output = dir / (name + ".cpp");
+    {
+        std::ofstream os(input, std::ios::binary | std::ios::trunc);
+        os << jsonText;
+    }
+    fs::remove(output);
+    const std::string command =
+        std::string("'") + CATALOGUE_COMPILER + "' '" + input.string() + "' '" + output.string() + "' 2>&1";
+    RunResult result;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buf[4096];
+    std::size_t got;
+    while ((got = std::fread(buf, 1, sizeof buf, pipe)) > 0) result.output.append(buf, got);
+    const int raw = ::pclose(pipe);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    if (outputPath) *outputPath = output;
+    return result;
+}
+
+std::string repeat(const std::string& s, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i) out += s;
+    return out;
+}
+
+json& record(json& doc, int n) { return doc["questions"][static_cast<std::size_t>(n - 1)]; }
+
+struct BrokenCase {
+    std::string name;
+    std::function<std::string()> fixture;  // the JSON text handed to the compiler
+    std::vector<std::string> expected;     // substrings of the diagnostic
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+
+std::function<std::string()> mutated(std::function<void(json&)> change)
+{
+    return [change] {
+        json doc = realCatalogue();
+        change(doc);
+        return doc.dump(2);
+    };
+}
+
+std::vector<BrokenCase> brokenCases()
+{
+    return {
+        {"count_49", mutated([](json& d) { d["questions"].erase(d["questions"].size() - 1); }),
+         {"record 50: missing (found 49 records"}},
+        {"count_51", mutated([](json& d) { d["questions"].push_back(d["questions"][49]); }),
+         {"record 51: extra record (expected exactly 50)"}},
+        {"tiny_one_record",
+         [] {
+             json doc = realCatalogue();
+             json tiny = {{"questions", json::array({doc["questions"][0]})}};
+             return tiny.dump();
+         },
+         {"record 2: missing (found 1 records", "record 50: missing"}},
+        {"duplicate_number", mutated([](json& d) { record(d, 8)["number"] = 7; }),
+         {"record 8: duplicate number 7"}},
+        {"number_out_of_order", mutated([](json& d) { record(d, 8)["number"] = 9; }),
+         {"record 8: number is 9, expected 8"}},
+        {"number_not_whole", mutated([](json& d) { record(d, 4)["number"] = "4"; }),
+         {"record 4: \"number\" must be a whole number"}},
+        {"right_position_against_table", mutated([](json& d) { record(d, 3)["rightAnswer"] = 2; }),
+         {"record 3: right answer is at position 2, the layout table gives 1"}},
+        {"right_position_out_of_range", mutated([](json& d) { record(d, 3)["rightAnswer"] = 5; }),
+         {"record 3: right answer 5 is not a position 1 to 4"}},
+        {"answer_39_chars_at_38", mutated([](json& d) { record(d, 11)["answers"][3] = repeat("a", 39); }),
+         {"record 11: answer 4 is 39 characters at size 38"}},
+        {"answer_42_chars", mutated([](json& d) { record(d, 44)["answers"][1] = repeat("b", 42); }),
+         {"record 44: answer 2 is 42 characters long (allowed 1 to 41)"}},
+        {"answer_40_chars_not_at_38", mutated([](json& d) { record(d, 5)["answers"][0] = repeat("c", 40); }),
+         {"record 5: answer 1 is 40 characters at size 55 (answers of 40 or more characters need size 38)"}},
+        {"answer_empty", mutated([](json& d) { record(d, 6)["answers"][2] = ""; }),
+         {"record 6: answer 3 is 0 characters long (allowed 1 to 41)"}},
+        {"answers_three", mutated([](json& d) { record(d, 7)["answers"].erase(3); }),
+         {"record 7: \"answers\" must be an array of exactly four texts"}},
+        {"answers_repeated", mutated([](json& d) { record(d, 7)["answers"][1] = record(d, 7)["answers"][0]; }),
+         {"record 7: answer 2 repeats an earlier answer"}},
+        {"question_too_long", mutated([](json& d) { record(d, 12)["question"] = repeat("Why ", 37) + "not?"; }),
+         {"record 12: question is 152 characters long (allowed 22 to 150)"}},
+        {"question_too_short", mutated([](json& d) { record(d, 13)["question"] = "Who was Houdini then?"; }),
+         {"record 13: question is 21 characters long (allowed 22 to 150)"}},
+        {"question_line_break",
+         mutated([](json& d) { record(d, 14)["question"] = "Which city did Houdini\nvisit in 1903?"; }),
+         {"record 14: question contains a line break"}},
+        {"clue_too_short", mutated([](json& d) { record(d, 20)["hint"] = "abc"; }),
+         {"record 20: clue (hint) is 3 characters long (allowed 4 to 29)"}},
+        {"clue_too_long", mutated([](json& d) { record(d, 21)["hint"] = repeat("x", 30); }),
+         {"record 21: clue (hint) is 30 characters long (allowed 4 to 29)"}},
+        {"missing_hint", mutated([](json& d) { record(d, 30).erase("hint"); }),
+         {"record 30: missing field \"hint\""}},
+        {"missing_source", mutated([](json& d) { record(d, 31).erase("source"); }),
+         {"record 31: missing field \"source\""}},
+        {"unknown_field", mutated([](json& d) { record(d, 32)["label"] = "32/50"; }),
+         {"record 32: unknown field \"label\""}},
+        {"question_size_against_table", mutated([](json& d) { record(d, 3)["questionFontSize"] = 75; }),
+         {"record 3: question font size is 75, the layout table gives 80"}},
+        {"answer_size_against_table", mutated([](json& d) { record(d, 1)["answerFontSizes"][2] = 55; }),
+         {"record 1: answer 3 font size is 55, the layout table gives 50"}},
+        {"hint_offset_against_table", mutated([](json& d) { record(d, 9)["hintOffset"] = 100; }),
+         {"record 9: hint offset is 100, the layout table gives 75"}},
+        {"typography_missing",
+         mutated([](json& d) {
+             for (auto& r : d["questions"]) {
+                 std::string q = r["question"];
+                 for (std::size_t p; (p = q.find("\u2019")) != std::string::npos;) q.replace(p, 3, "'");
+                 r["question"] = q;
+             }
+         }),
+         {"catalogue: exactly two question texts must use the right single quotation mark U+2019"}},
+        {"malformed_json", [] { return std::string("{ \"questions\": [ {\"number\": 1, } ]"); },
+         {"malformed JSON"}},
+        {"not_an_object", [] { return std::string("[1, 2, 3]"); },
+         {"the top level must be an object with a \"questions\" array"}},
+    };
+}
+
+class BrokenCatalogue : public testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenCatalogue, FailsNamingTheRecordAndRule)
+{
+    const BrokenCase& c = GetParam();
+    fs::path output;
+    const RunResult r = runCompiler(c.name, c.fixture(), &output);
+    EXPECT_EQ(r.status, 1) << r.output;
+    for (const std::string& want : c.expected) EXPECT_NE(r.output.find(want), std::string::npos)
+            << "expected \"" << want << "\" in:\n" << r.output;
+    EXPECT_NE(r.output.find(c.name + ".json: "), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(output)) << "no output may be written for a broken catalogue";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenCatalogue, testing::ValuesIn(brokenCases()),
+                         [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
+
+TEST(CatalogueCompiler, AcceptsTheRealCatalogue)
+{
+    std::ifstream in(CATALOGUE_JSON, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    fs::path output;
+    const RunResult r = runCompiler("real", text.str(), &output);
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(r.output.empty()) << r.output;
+    std::ifstream gen(output);
+    std::stringstream src;
+    src << gen.rdbuf();
+    EXPECT_NE(src.str().find("kQuestionRecords"), std::string::npos);
+    EXPECT_NE(src.str().find("\"50/50\", \"tavro2.jpg\""), std::string::npos);
+}
+
+TEST(CatalogueCompiler, CountsCharactersNotBytes)
+{
+    // 150 code points, 300 bytes: the limit is on characters.
+    json doc = realCatalogue();
+    record(doc, 50)["question"] = repeat("\u00e9", 150);
+    record(doc, 50)["hint"] = repeat("\u00e9", 29);
+    const RunResult r = runCompiler("code_points", doc.dump());
+    EXPECT_EQ(r.status, 0) << r.output;
+}
+
+TEST(CatalogueCompiler, ReportsEveryBrokenRule)
+{
+    json doc = realCatalogue();
+    record(doc, 2)["hint"] = "no";
+    record(doc, 40)["rightAnswer"] = 1;
+    const RunResult r = runCompiler("two_errors", doc.dump());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find("record 2: clue (hint)"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("record 40: right answer is at position 1"), std::string::npos) << r.output;
+}
+
+TEST(CatalogueCompiler, UsageErrorWithoutArguments)
+{
+    const std::string command = std::string("'") + CATALOGUE_COMPILER + "' 2>/dev/null";
+    const int raw = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 2);
+}
+
+}  // namespace

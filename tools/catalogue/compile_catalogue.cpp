@@ -1,0 +1,482 @@
+// catalogue-compiler: reads content/questions.json, checks every rule of the
+// question catalogue and writes a C++ source holding the fifty
+// trivia::QuestionRecords (see content/question_catalogue.h).
+//
+//   catalogue-compiler <questions.json> <questions_generated.cpp>
+//
+// Every broken rule is printed as "<input>: record N: <rule broken>" (N is the
+// record's place in the "questions" array, 1-based; for a well-formed file it
+// equals the record's number). Rules of the whole catalogue are printed as
+// "<input>: catalogue: <rule broken>". On any error the tool writes nothing,
+// removes a stale output file and exits with status 1; bad usage exits with 2.
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kCount = 50;
+
+// The game's fixed layout table: for each question number, the position of
+// the right answer, the font size of the question, the font sizes of the four
+// answers (top to bottom) and the clue's offset below the quarter line, in
+// content units. The screens are laid out for exactly these values, so the
+// content must match them record by record.
+struct LayoutRule {
+    int number;
+    int rightAnswer;
+    int questionFontSize;
+    std::array<int, 4> answerFontSizes;
+    int hintOffset;
+};
+
+constexpr std::array<LayoutRule, kCount> kLayout{{
+    {1, 2, 75, {55, 55, 50, 55}, 100},  {2, 3, 75, {55, 55, 55, 55}, 100},  {3, 1, 80, {55, 55, 55, 55}, 100},
+    {4, 4, 75, {55, 55, 55, 55}, 100},  {5, 3, 75, {55, 55, 55, 55}, 100},  {6, 2, 70, {55, 55, 55, 55}, 100},
+    {7, 1, 70, {55, 55, 55, 55}, 100},  {8, 4, 70, {55, 55, 55, 55}, 100},  {9, 3, 75, {55, 55, 55, 55}, 75},
+    {10, 3, 70, {55, 55, 55, 55}, 60},  {11, 1, 60, {55, 55, 55, 38}, 100}, {12, 4, 60, {55, 55, 55, 55}, 100},
+    {13, 4, 75, {55, 55, 55, 55}, 100}, {14, 2, 65, {55, 55, 55, 55}, 100}, {15, 4, 65, {55, 55, 55, 55}, 100},
+    {16, 2, 75, {55, 55, 55, 55}, 100}, {17, 1, 75, {55, 55, 55, 55}, 100}, {18, 2, 75, {55, 55, 55, 55}, 100},
+    {19, 4, 75, {55, 55, 55, 55}, 100}, {20, 3, 65, {55, 55, 55, 55}, 100}, {21, 2, 75, {55, 55, 55, 55}, 100},
+    {22, 2, 75, {55, 55, 55, 55}, 100}, {23, 1, 70, {55, 55, 55, 55}, 100}, {24, 2, 65, {55, 55, 55, 55}, 100},
+    {25, 1, 60, {55, 55, 55, 55}, 100}, {26, 4, 75, {55, 55, 55, 55}, 100}, {27, 3, 75, {55, 55, 55, 55}, 60},
+    {28, 2, 70, {55, 55, 55, 55}, 100}, {29, 2, 75, {55, 55, 55, 55}, 100}, {30, 4, 65, {55, 55, 55, 55}, 100},
+    {31, 2, 75, {55, 55, 55, 55}, 100}, {32, 1, 70, {55, 55, 55, 55}, 100}, {33, 1, 75, {55, 55, 55, 55}, 100},
+    {34, 3, 75, {55, 55, 55, 55}, 100}, {35, 3, 70, {55, 55, 55, 55}, 100}, {36, 1, 75, {55, 55, 55, 55}, 100},
+    {37, 4, 70, {55, 55, 55, 55}, 100}, {38, 2, 75, {38, 50, 50, 50}, 100}, {39, 1, 70, {55, 55, 55, 55}, 100},
+    {40, 3, 70, {50, 50, 50, 50}, 60},  {41, 1, 70, {50, 50, 50, 50}, 100}, {42, 4, 70, {45, 45, 45, 38}, 100},
+    {43, 2, 70, {50, 50, 50, 50}, 100}, {44, 2, 65, {50, 38, 50, 50}, 100}, {45, 4, 70, {50, 50, 50, 50}, 100},
+    {46, 3, 70, {50, 50, 50, 50}, 100}, {47, 1, 70, {50, 50, 50, 50}, 100}, {48, 3, 70, {50, 50, 50, 50}, 100},
+    {49, 4, 70, {50, 50, 50, 50}, 100}, {50, 3, 55, {50, 50, 50, 50}, 100},
+}};
+
+// How often each position holds the right answer over the catalogue.
+constexpr std::array<int, 4> kRightTotals{12, 14, 12, 12};
+
+// Text lengths, in Unicode code points.
+constexpr int kQuestionMin = 22, kQuestionMax = 150;
+constexpr int kAnswerMin = 1, kAnswerMax = 41;
+constexpr int kHintMin = 4, kHintMax = 29;
+// Size 38 is kept for the long answers: exactly those of 40 or more characters.
+constexpr int kLongAnswerSize = 38;
+constexpr int kLongAnswerFrom = 40;
+
+// Two question texts carry typographic punctuation.
+constexpr char32_t kRightQuote = U'\u2019';
+constexpr char32_t kEnDash = U'\u2013';
+constexpr int kTypographicQuestions = 2;
+
+const std::set<std::string> kFields{"number",          "question", "questionFontSize", "answers", "answerFontSizes",
+                                    "rightAnswer",     "hint",     "hintOffset",       "source"};
+
+class Errors {
+public:
+    explicit Errors(std::string input) : m_input(std::move(input)) {}
+    void record(int n, const std::string& rule)
+    {
+        std::cerr << m_input << ": record " << n << ": " << rule << '\n';
+        ++m_count;
+    }
+    void catalogue(const std::string& rule)
+    {
+        std::cerr << m_input << ": catalogue: " << rule << '\n';
+        ++m_count;
+    }
+    void file(const std::string& rule)
+    {
+        std::cerr << m_input << ": " << rule << '\n';
+        ++m_count;
+    }
+    int count() const { return m_count; }
+
+private:
+    std::string m_input;
+    int m_count = 0;
+};
+
+// Decodes UTF-8 into code points; nothing if the bytes are not well-formed.
+std::optional<std::u32string> decodeUtf8(const std::string& s)
+{
+    std::u32string out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b0 = static_cast<unsigned char>(s[i]);
+        int extra = 0;
+        char32_t cp = 0;
+        if (b0 < 0x80) {
+            cp = b0;
+        } else if (b0 >= 0xC2 && b0 <= 0xDF) {
+            extra = 1;
+            cp = b0 & 0x1F;
+        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+            extra = 2;
+            cp = b0 & 0x0F;
+        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+            extra = 3;
+            cp = b0 & 0x07;
+        } else {
+            return std::nullopt;
+        }
+        for (int k = 1; k <= extra; ++k) {
+            if (i + static_cast<std::size_t>(k) >= s.size()) return std::nullopt;
+            const auto b = static_cast<unsigned char>(s[i + k]);
+            if ((b & 0xC0) != 0x80) return std::nullopt;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return std::nullopt;
+        out.push_back(cp);
+        i += 1 + extra;
+    }
+    return out;
+}
+
+// A character that would break a one-line or one-paragraph text, or that
+// draws nothing: C0/C1 controls, DEL, line and paragraph separators.
+bool isBreakingOrControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+bool isSpace(char32_t c) { return c == U' ' || c == 0xA0 || c == 0x3000 || (c >= 0x2000 && c <= 0x200B); }
+
+// Checks one text field; returns its code points when it is a usable string.
+std::optional<std::u32string> checkText(Errors& errors, int n, const json& record, const char* field,
+                                        const std::string& what, int minLen, int maxLen)
+{
+    if (!record.contains(field)) {
+        errors.record(n, std::string("missing field \"") + field + "\"");
+        return std::nullopt;
+    }
+    const json& value = record.at(field);
+    if (!value.is_string()) {
+        errors.record(n, what + " must be a string");
+        return std::nullopt;
+    }
+    const auto text = decodeUtf8(value.get<std::string>());
+    if (!text) {
+        errors.record(n, what + " is not valid UTF-8");
+        return std::nullopt;
+    }
+    const int len = static_cast<int>(text->size());
+    if (len < minLen || len > maxLen) {
+        std::ostringstream rule;
+        rule << what << " is " << len << " characters long (allowed " << minLen << " to " << maxLen << ")";
+        errors.record(n, rule.str());
+    }
+    for (char32_t c : *text) {
+        if (isBreakingOrControl(c)) {
+            errors.record(n, what + " contains a line break or control character (must be one line)");
+            break;
+        }
+    }
+    if (!text->empty() && (isSpace(text->front()) || isSpace(text->back())))
+        errors.record(n, what + " starts or ends with a space");
+    return text;
+}
+
+std::optional<int> checkInt(Errors& errors, int n, const json& record, const char* field)
+{
+    if (!record.contains(field)) {
+        errors.record(n, std::string("missing field \"") + field + "\"");
+        return std::nullopt;
+    }
+    const json& value = record.at(field);
+    if (!value.is_number_integer()) {
+        errors.record(n, std::string("\"") + field + "\" must be a whole number");
+        return std::nullopt;
+    }
+    return value.get<int>();
+}
+
+// Writes a C++ string literal; bytes outside printable ASCII become 3-digit
+// octal escapes, which can never run into a following character.
+std::string literal(const std::string& s)
+{
+    std::string out = "\"";
+    for (char ch : s) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (b < 0x20 || b >= 0x7F || ch == '?') {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\%03o", b);
+            out += buf;
+        } else {
+            out += ch;
+        }
+    }
+    return out + "\"";
+}
+
+struct Record {
+    int number = 0;
+    std::string question;
+    int questionFontSize = 0;
+    std::array<std::string, 4> answers;
+    std::array<int, 4> answerFontSizes{};
+    int rightAnswer = 0;
+    std::string hint;
+    int hintOffset = 0;
+    std::string source;
+};
+
+std::string generate(const std::vector<Record>& records)
+{
+    std::ostringstream out;
+    out << "// Generated by catalogue-compiler from content/questions.json. Do not edit.\n"
+           "#include \"content/question_catalogue.h\"\n\n"
+           "namespace trivia::detail {\n\n"
+           "extern const std::array<QuestionRecord, QuestionCatalogue::count> kQuestionRecords;\n"
+           "const std::array<QuestionRecord, QuestionCatalogue::count> kQuestionRecords{{\n";
+    for (const Record& r : records) {
+        const int k = ((r.number - 1) % 4) + 1;
+        out << "    {" << r.number << ", " << literal(std::to_string(r.number) + "/" + std::to_string(kCount)) << ", "
+            << literal("tavro" + std::to_string(k) + ".jpg") << ",\n     " << literal(r.question) << ", "
+            << r.questionFontSize << ",\n     {";
+        for (int i = 0; i < 4; ++i) out << (i ? ", " : "") << literal(r.answers[i]);
+        out << "},\n     {";
+        for (int i = 0; i < 4; ++i) out << (i ? ", " : "") << r.answerFontSizes[i];
+        out << "}, " << r.rightAnswer << ", " << literal(r.hint) << ", " << r.hintOffset << ",\n     "
+            << literal(r.source) << "},\n";
+    }
+    out << "}};\n\n}  // namespace trivia::detail\n";
+    return out.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: catalogue-compiler <questions.json> <output.cpp>\n";
+        return 2;
+    }
+    const std::string input = argv[1];
+    const std::filesystem::path output = argv[2];
+    Errors errors(input);
+
+    auto fail = [&]() {
+        std::error_code ec;
+        std::filesystem::remove(output, ec);
+        std::cerr << input << ": " << errors.count() << " error(s); catalogue not generated\n";
+        return 1;
+    };
+
+    std::ifstream in(input, std::ios::binary);
+    if (!in) {
+        errors.file("cannot be read");
+        return fail();
+    }
+    json doc;
+    try {
+        doc = json::parse(in);
+    } catch (const json::parse_error& e) {
+        errors.file(std::string("malformed JSON: ") + e.what());
+        return fail();
+    }
+    if (!doc.is_object() || !doc.contains("questions") || !doc.at("questions").is_array()) {
+        errors.file("the top level must be an object with a \"questions\" array");
+        return fail();
+    }
+    for (const auto& [key, value] : doc.items()) {
+        (void)value;
+        if (key != "questions") errors.file("unknown top-level field \"" + key + "\"");
+    }
+
+    const json& list = doc.at("questions");
+    const int found = static_cast<int>(list.size());
+    if (found < kCount) {
+        for (int n = found + 1; n <= kCount; ++n)
+            errors.record(n, "missing (found " + std::to_string(found) + " records, expected exactly 50)");
+    }
+
+    std::vector<Record> records;
+    std::array<int, 4> rightTotals{};
+    std::vector<int> withQuote, withDash;
+    std::set<int> seenNumbers;
+
+    for (int idx = 0; idx < found; ++idx) {
+        const int n = idx + 1;
+        const json& rec = list.at(idx);
+        if (n > kCount) {
+            errors.record(n, "extra record (expected exactly 50)");
+            continue;
+        }
+        if (!rec.is_object()) {
+            errors.record(n, "must be an object");
+            continue;
+        }
+        const LayoutRule& rule = kLayout[idx];
+        Record out;
+        for (const auto& [key, value] : rec.items()) {
+            (void)value;
+            if (!kFields.count(key)) errors.record(n, "unknown field \"" + key + "\"");
+        }
+
+        if (const auto number = checkInt(errors, n, rec, "number")) {
+            out.number = *number;
+            if (*number < 1 || *number > kCount) {
+                errors.record(n, "number " + std::to_string(*number) + " is outside 1 to 50");
+            } else if (seenNumbers.count(*number)) {
+                errors.record(n, "duplicate number " + std::to_string(*number) +
+                                     " (numbers run 1 to 50 in order, each once)");
+            } else if (*number != n) {
+                errors.record(n, "number is " + std::to_string(*number) + ", expected " + std::to_string(n) +
+                                     " (numbers run 1 to 50 in order)");
+            }
+            seenNumbers.insert(*number);
+        }
+        out.number = n;
+
+        if (const auto q = checkText(errors, n, rec, "question", "question", kQuestionMin, kQuestionMax)) {
+            out.question = rec.at("question").get<std::string>();
+            bool quote = false, dash = false;
+            for (char32_t c : *q) {
+                quote = quote || c == kRightQuote;
+                dash = dash || c == kEnDash;
+            }
+            if (quote) withQuote.push_back(n);
+            if (dash) withDash.push_back(n);
+        }
+
+        if (const auto size = checkInt(errors, n, rec, "questionFontSize")) {
+            out.questionFontSize = *size;
+            if (*size != rule.questionFontSize)
+                errors.record(n, "question font size is " + std::to_string(*size) + ", the layout table gives " +
+                                     std::to_string(rule.questionFontSize));
+        }
+
+        std::array<std::optional<std::u32string>, 4> answerTexts;
+        if (!rec.contains("answers")) {
+            errors.record(n, "missing field \"answers\"");
+        } else if (!rec.at("answers").is_array() || rec.at("answers").size() != 4) {
+            errors.record(n, "\"answers\" must be an array of exactly four texts");
+        } else {
+            const json answers = rec.at("answers");
+            std::set<std::u32string> distinct;
+            for (int i = 0; i < 4; ++i) {
+                const json holder = json{{"answer", answers.at(i)}};
+                const std::string what = "answer " + std::to_string(i + 1);
+                answerTexts[i] = checkText(errors, n, holder, "answer", what, kAnswerMin, kAnswerMax);
+                if (answerTexts[i]) {
+                    out.answers[i] = answers.at(i).get<std::string>();
+                    if (!distinct.insert(*answerTexts[i]).second)
+                        errors.record(n, what + " repeats an earlier answer (the four answers must differ)");
+                }
+            }
+        }
+
+        if (!rec.contains("answerFontSizes")) {
+            errors.record(n, "missing field \"answerFontSizes\"");
+        } else if (!rec.at("answerFontSizes").is_array() || rec.at("answerFontSizes").size() != 4) {
+            errors.record(n, "\"answerFontSizes\" must be an array of exactly four whole numbers");
+        } else {
+            const json& sizes = rec.at("answerFontSizes");
+            for (int i = 0; i < 4; ++i) {
+                const std::string what = "answer " + std::to_string(i + 1);
+                if (!sizes.at(i).is_number_integer()) {
+                    errors.record(n, what + " font size must be a whole number");
+                    continue;
+                }
+                const int size = sizes.at(i).get<int>();
+                out.answerFontSizes[i] = size;
+                if (size != rule.answerFontSizes[i])
+                    errors.record(n, what + " font size is " + std::to_string(size) + ", the layout table gives " +
+                                         std::to_string(rule.answerFontSizes[i]));
+            }
+        }
+        // Size 38 and long answers go together, by the table's size.
+        for (int i = 0; i < 4; ++i) {
+            if (!answerTexts[i]) continue;
+            const int len = static_cast<int>(answerTexts[i]->size());
+            const int size = rule.answerFontSizes[i];
+            const std::string what = "answer " + std::to_string(i + 1);
+            if (size == kLongAnswerSize && len < kLongAnswerFrom)
+                errors.record(n, what + " is " + std::to_string(len) +
+                                     " characters at size 38 (size 38 is only for answers of 40 or 41 characters)");
+            if (size != kLongAnswerSize && len >= kLongAnswerFrom)
+                errors.record(n, what + " is " + std::to_string(len) + " characters at size " +
+                                     std::to_string(size) + " (answers of 40 or more characters need size 38)");
+        }
+
+        if (const auto right = checkInt(errors, n, rec, "rightAnswer")) {
+            out.rightAnswer = *right;
+            if (*right < 1 || *right > 4)
+                errors.record(n, "right answer " + std::to_string(*right) + " is not a position 1 to 4");
+            else {
+                ++rightTotals[*right - 1];
+                if (*right != rule.rightAnswer)
+                    errors.record(n, "right answer is at position " + std::to_string(*right) +
+                                         ", the layout table gives " + std::to_string(rule.rightAnswer));
+            }
+        }
+
+        if (checkText(errors, n, rec, "hint", "clue (hint)", kHintMin, kHintMax))
+            out.hint = rec.at("hint").get<std::string>();
+
+        if (const auto offset = checkInt(errors, n, rec, "hintOffset")) {
+            out.hintOffset = *offset;
+            if (*offset != rule.hintOffset)
+                errors.record(n, "hint offset is " + std::to_string(*offset) + ", the layout table gives " +
+                                     std::to_string(rule.hintOffset));
+        }
+
+        if (checkText(errors, n, rec, "source", "source", 1, 300)) out.source = rec.at("source").get<std::string>();
+
+        records.push_back(std::move(out));
+    }
+
+    if (found == kCount) {
+        for (int p = 0; p < 4; ++p) {
+            if (rightTotals[p] != kRightTotals[p])
+                errors.catalogue("position " + std::to_string(p + 1) + " is right " + std::to_string(rightTotals[p]) +
+                                 " times, expected " + std::to_string(kRightTotals[p]));
+        }
+        auto listOf = [](const std::vector<int>& v) {
+            std::string s;
+            for (int n : v) s += (s.empty() ? "" : ", ") + std::to_string(n);
+            return s.empty() ? std::string("none") : s;
+        };
+        if (static_cast<int>(withQuote.size()) != kTypographicQuestions)
+            errors.catalogue("exactly two question texts must use the right single quotation mark U+2019 (found in: " +
+                             listOf(withQuote) + ")");
+        if (static_cast<int>(withDash.size()) != kTypographicQuestions)
+            errors.catalogue("exactly two question texts must use the en dash U+2013 (found in: " + listOf(withDash) +
+                             ")");
+    }
+
+    if (errors.count() > 0) return fail();
+
+    const std::string text = generate(records);
+    const std::filesystem::path tmp = output.string() + ".tmp";
+    {
+        std::ofstream os(tmp, std::ios::binary | std::ios::trunc);
+        os << text;
+        if (!os) {
+            std::cerr << output.string() << ": cannot be written\n";
+            return 1;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, output, ec);
+    if (ec) {
+        std::cerr << output.string() << ": cannot be written: " << ec.message() << '\n';
+        return 1;
+    }
+    return 0;
+}
