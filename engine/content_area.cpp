@@ -9,8 +9,8 @@ Letterbox fitContent(const ContentArea& area, int pixelWidth, int pixelHeight)
     Letterbox box;
     if (area.width <= 0 || area.height <= 0 || pixelWidth <= 0 || pixelHeight <= 0) return box;
     box.scale = std::min(pixelWidth / area.width, pixelHeight / area.height);
-    box.offsetX = (pixelWidth - area.width * box.scale) / 2;
-    box.offsetY = (pixelHeight - area.height * box.scale) / 2;
+    box.offsetX = std::max(0.0, (pixelWidth - area.width * box.scale) / 2);
+    box.offsetY = std::max(0.0, (pixelHeight - area.height * box.scale) / 2);
     return box;
 }
 

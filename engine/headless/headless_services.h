@@ -139,7 +139,7 @@ private:
 class EstimateFontMetrics final : public FontMetrics {
 public:
     double lineWidth(std::string_view font, double size, std::string_view line) const override;
-    double lineHeight(std::string_view font, double size) const override { return size * 1.2; }
+    double lineHeight(std::string_view, double size) const override { return size * 1.2; }
 };
 
 }  // namespace engine::headless

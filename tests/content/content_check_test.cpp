@@ -1,6 +1,6 @@
 // The content check: every text of every record, measured with the bundled
 // marker font (the question screen draws all of its texts in it), must fit
-// the question screen's layout (Part 2.3 of the game):
+// the question screen's layout:
 //
 //  - an answer label is one line centred on its 700-unit button; it must stay
 //    within kAnswerMaxWidth at its font size;

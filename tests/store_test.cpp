@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "app/saved_counters.h"
+#include "engine/headless/headless_services.h"
+#include "engine/store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempFolder {
+    fs::path path;
+    TempFolder()
+    {
+        std::random_device device;
+        path = fs::temp_directory_path() / ("trivia-store-test-" + std::to_string(device()));
+        fs::create_directories(path);
+    }
+    ~TempFolder() { fs::remove_all(path); }
+};
+
+TEST(StoreFormat, RoundTripsAndRejectsAnythingElse)
+{
+    const engine::StoreValues values{{"hints", 47}, {"skips", 0}};
+    EXPECT_EQ(engine::decodeStore(engine::encodeStore(values)), values);
+
+    const char* bad[] = {
+        "",                                          // empty file
+        "\x01\xff garbage",                          // garbage bytes
+        "houdini-trivia-store 1\nhints=47x\n",       // trailing junk
+        "houdini-trivia-store 1\nhints=99999999999\n",  // huge
+        "houdini-trivia-store 1\nhints=-3\n",        // negative
+        "houdini-trivia-store 1\nhints=\n",          // no digits
+        "houdini-trivia-store 1\nhints=47",          // cut short
+        "houdini-trivia-store 1\nhints=1\nhints=2\n",  // twice
+        "houdini-trivia-store 1\n../x=1\n",          // odd key
+        "other 1\nhints=47\n",                       // not ours
+    };
+    for (const char* contents : bad) EXPECT_EQ(engine::decodeStore(contents), std::nullopt) << '"' << contents << '"';
+}
+
+TEST(DirectoryStoreFiles, WritesAtomicallyAndReadsBack)
+{
+    TempFolder folder;
+    engine::DirectoryStoreFiles files(folder.path);
+    EXPECT_EQ(files.read("hints"), std::nullopt);
+    ASSERT_TRUE(files.write("hints", "one"));
+    ASSERT_TRUE(files.write("hints", "two"));
+    EXPECT_EQ(files.read("hints"), "two");
+    // No temporary file is left behind.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.path)) ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(DirectoryStoreFiles, AStaleTemporaryFileFromACrashChangesNothing)
+{
+    TempFolder folder;
+    engine::DirectoryStoreFiles files(folder.path);
+    ASSERT_TRUE(files.write("hints", engine::encodeStore({{"hints", 12}})));
+    // A crash between writing the temporary file and the rename leaves this behind.
+    std::ofstream(folder.path / "hints.store.tmp") << "houdini-trivia-st";
+    engine::Store store(files, "hints");
+    EXPECT_EQ(store.get("hints"), 12);
+    store.put("hints", 11);
+    EXPECT_TRUE(store.save());
+    EXPECT_EQ(engine::Store(files, "hints").get("hints"), 11);
+}
+
+TEST(DirectoryStoreFiles, NamesCannotLeaveTheFolder)
+{
+    TempFolder folder;
+    engine::DirectoryStoreFiles files(folder.path / "inner");
+    EXPECT_FALSE(files.write("../escape", "x"));
+    EXPECT_FALSE(files.write("", "x"));
+    EXPECT_FALSE(fs::exists(folder.path / "escape.store"));
+}
+
+TEST(DirectoryStoreFiles, ADirectoryWhereTheFileShouldBeCountsAsAbsent)
+{
+    TempFolder folder;
+    fs::create_directories(folder.path / "hints.store");
+    engine::DirectoryStoreFiles files(folder.path);
+    EXPECT_EQ(files.read("hints"), std::nullopt);
+    EXPECT_FALSE(files.write("hints", "x"));  // the rename cannot replace a directory
+}
+
+struct Counters {
+    engine::headless::MemoryStoreFiles memory;
+    engine::headless::RecordingStoreFiles files{memory};
+    engine::headless::Console console;
+    trivia::GameState state;
+    trivia::SavedCounters load() { return trivia::loadCounters(files, state, console); }
+};
+
+TEST(SavedCounters, FirstLaunchSeedsAllThreeInOrder)
+{
+    Counters c;
+    c.load();
+    EXPECT_EQ(c.files.saves(), (std::vector<std::string>{"skips", "removes", "hints"}));
+    EXPECT_EQ(c.state.Skips, 50);
+    EXPECT_EQ(c.state.Removes, 50);
+    EXPECT_EQ(c.state.Hints, 50);
+    EXPECT_EQ(engine::Store(c.memory, "hints").get("hints"), 50);
+    ASSERT_EQ(c.console.lines().size(), 1u);
+    EXPECT_EQ(c.console.lines()[0], "counters skips=50 (seeded) removes=50 (seeded) hints=50 (seeded)");
+}
+
+TEST(SavedCounters, StoredValuesAreLoadedAndZeroIsNotReseeded)
+{
+    Counters c;
+    c.memory.files()["skips"] = engine::encodeStore({{"skips", 0}});
+    c.memory.files()["removes"] = "corrupt";
+    c.memory.files()["hints"] = engine::encodeStore({{"hints", 47}});
+    c.load();
+    EXPECT_EQ(c.state.Skips, 0);
+    EXPECT_EQ(c.state.Removes, 50);  // unreadable counts as absent
+    EXPECT_EQ(c.state.Hints, 47);
+    EXPECT_EQ(c.files.saves(), (std::vector<std::string>{"removes"}));
+}
+
+// A file layer whose saves fail, as on a full or read-only disk.
+struct FailingFiles final : engine::StoreFiles {
+    std::optional<std::string> read(const std::string&) override { return std::nullopt; }
+    bool write(const std::string&, const std::string&) override { return false; }
+};
+
+TEST(SavedCounters, AFailedSeedKeepsTheGameGoingAndOnlyTellsTheConsole)
+{
+    FailingFiles files;
+    engine::headless::Console console;
+    trivia::GameState state;
+    trivia::loadCounters(files, state, console);
+    EXPECT_EQ(state.Hints, 50);
+    ASSERT_EQ(console.lines().size(), 4u);
+    EXPECT_EQ(console.lines()[0], "could not save the store \"skips\"");
+}
+
+}  // namespace
