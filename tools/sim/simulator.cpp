@@ -12,6 +12,7 @@
 
 #include "app/config.h"
 #include "app/startup.h"
+#include "app/state_report.h"
 #include "content/question_catalogue.h"
 #include "engine/asset_root.h"
 #include "engine/sdl/snapshot.h"
@@ -80,17 +81,6 @@ const char* kindName(engine::Kind kind)
     case engine::Kind::Group: return "group";
     }
     return "?";
-}
-
-Json storeValue(engine::StoreFiles& files, const std::string& name)
-{
-    const auto contents = files.read(name);
-    if (!contents) return nullptr;
-    const auto values = engine::decodeStore(*contents);
-    if (!values) return nullptr;
-    const auto it = values->find(name);
-    if (it == values->end()) return nullptr;
-    return it->second;
 }
 
 }  // namespace
@@ -266,32 +256,17 @@ int Simulator::run(std::istream& in, std::ostream& out, std::ostream& err)
 
 std::string Simulator::stateJson() const
 {
-    const auto& engine = *m_engine;
-    const auto& state = m_game->state;
-    Json json;
-    json["t"] = engine.clock.now();
-    const auto current = engine.screens.current();
-    json["screen"] = current ? Json(*current) : Json(nullptr);
-    json["loaded"] = engine.screens.loaded();
-    json["level"] = state.level ? Json(*state.level) : Json(nullptr);
-    json["numberCorrect"] = state.numberCorrect;
-    json["isCorrect"] = state.isCorrect;
-    json["Hints"] = state.Hints;
-    json["Skips"] = state.Skips;
-    json["Removes"] = state.Removes;
-    Json stores;
-    for (const char* name : {"skips", "removes", "hints"}) stores[name] = storeValue(*m_files, name);
-    json["stores"] = stores;
-    json["saves"] = m_recording->saves();
-    json["ads"] = {{"provider", m_ads.provider()}, {"appId", m_ads.appId()}, {"interstitials", m_ads.interstitials()}};
-    json["links"] = m_system.links();
-    Json sounds = Json::array();
-    for (const auto& play : m_audio.plays()) sounds.push_back({{"t", play.t}, {"name", play.name}, {"channel", play.channel}});
-    json["sounds"] = sounds;
-    json["console"] = m_console.lines();
-    json["immersive"] = m_system.immersiveRequests();
-    json["statusBarHidden"] = m_system.statusBarHidden();
-    return json.dump();
+    Observations seen;
+    seen.adProvider = m_ads.provider();
+    seen.adAppId = m_ads.appId();
+    seen.interstitials = m_ads.interstitials();
+    seen.links = m_system.links();
+    for (const auto& play : m_audio.plays()) seen.sounds.push_back({play.t, play.name, play.channel});
+    seen.console = m_console.lines();
+    seen.saves = m_recording->saves();
+    seen.immersive = m_system.immersiveRequests();
+    seen.statusBarHidden = m_system.statusBarHidden();
+    return stateReport(*m_game, seen, *m_files);
 }
 
 std::string Simulator::dumpJson() const

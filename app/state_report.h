@@ -1,0 +1,34 @@
+// The state of a running game as one JSON line: what the driver's "state"
+// command prints and the web build's test hook returns.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "engine/clock.h"
+#include "engine/store.h"
+
+namespace trivia {
+
+// What a backend saw the game do, for the report.
+struct Observations {
+    struct Sound {
+        engine::Ms t;
+        std::string name;  // "click", "cheers"
+        int channel;
+    };
+    std::string adProvider, adAppId;
+    int interstitials = 0;
+    std::vector<std::string> links;
+    std::vector<Sound> sounds;
+    std::vector<std::string> console;
+    std::vector<std::string> saves;  // store names in the order they were saved
+    int immersive = 0;
+    bool statusBarHidden = false;
+};
+
+// `files` is read for the values the stores hold now.
+std::string stateReport(const Game& game, const Observations& seen, engine::StoreFiles& files);
+
+}  // namespace trivia
