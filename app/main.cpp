@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "engine/sdl/sdl_game.h"
 #include "screens/reward_dialog.h"
+#include "screens/screen_registry.h"
 
 int main()
 {

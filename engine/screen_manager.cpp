@@ -165,7 +165,8 @@ void ScreenManager::release(const std::string& id)
             entry.view->removeSelf();
         }
     }
-    if (m_current == id) m_current.reset();
+    // The screen being left stays current until the change ends.
+    if (m_current == id && !m_change) m_current.reset();
     m_released.push_back(std::move(entry.screen));
 }
 

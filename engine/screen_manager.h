@@ -21,7 +21,8 @@
 //   event, waits and runs once that change is over.
 // - The screen being left may be released during the change (every question
 //   screen releases the title when it is created): it gets no more events,
-//   its picture stays until the change ends and takes no touches.
+//   its picture stays until the change ends and takes no touches, and it is
+//   still reported as current until then.
 // - Released screen objects are destroyed only once the handler that
 //   released them has returned.
 #pragma once

@@ -106,13 +106,21 @@ public:
     bool write(const std::string& name, const std::string& contents) override
     {
         m_saves.push_back(name);
+        m_lastWritten[name] = contents;
         return m_inner.write(name, contents);
     }
     const std::vector<std::string>& saves() const { return m_saves; }
+    // What the latest save of a store wrote, or nothing.
+    const std::string* lastWritten(const std::string& name) const
+    {
+        const auto it = m_lastWritten.find(name);
+        return it == m_lastWritten.end() ? nullptr : &it->second;
+    }
 
 private:
     StoreFiles& m_inner;
     std::vector<std::string> m_saves;
+    std::map<std::string, std::string> m_lastWritten;
 };
 
 // Keeps stores in memory: for tests that need no folder.
