@@ -29,7 +29,8 @@ struct SimGame {
     nlohmann::json object(const std::string& name) const
     {
         nlohmann::json found;
-        for (const auto& o : dump()["objects"])
+        const auto all = dump();
+        for (const auto& o : all["objects"])
             if (o["name"] == name) found = o;
         return found;
     }

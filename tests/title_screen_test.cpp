@@ -54,7 +54,8 @@ TEST(TitleScreen, PicturesAndButtonsInOrder)
 {
     SimGame game;
     std::vector<std::string> names;
-    for (const auto& o : game.dump()["objects"]) names.push_back(o["name"]);
+    const auto dump = game.dump();
+    for (const auto& o : dump["objects"]) names.push_back(o["name"]);
     EXPECT_EQ(names, (std::vector<std::string>{"startPage.png", "title.png", "tavro5.jpg", "start", "review"}));
     EXPECT_DOUBLE_EQ(game.object("tavro5.jpg")["alpha"].get<double>(), 0.2);
     EXPECT_EQ(game.object("start")["width"], 400);
