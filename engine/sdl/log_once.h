@@ -1,0 +1,12 @@
+// Problems the player never sees (a missing picture, an unreadable font) are
+// written to stderr once each, so a long session does not flood the log.
+#pragma once
+
+#include <string>
+
+namespace engine::sdl {
+
+// Writes `message` to stderr the first time `key` is seen; thread-safe.
+void logOnce(const std::string& key, const std::string& message);
+
+}  // namespace engine::sdl

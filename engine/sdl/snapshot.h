@@ -1,0 +1,19 @@
+// A picture of the stage as the game's renderer draws it, written as a PNG:
+// the real pictures and fonts, drawn by SDL's software renderer into memory.
+// Needs no window and no display.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/fonts.h"
+
+namespace engine {
+
+class Stage;
+
+// Draws `stage` letterboxed into pixelWidth x pixelHeight and saves it to
+// `pngFile`; false (with nothing half-written left behind) when it cannot.
+bool writeSnapshot(const Stage& stage, const std::filesystem::path& assetRoot, const FontFiles& fonts, int pixelWidth,
+                   int pixelHeight, bool highResolution, const std::filesystem::path& pngFile);
+
+}  // namespace engine
