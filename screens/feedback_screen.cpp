@@ -1,0 +1,125 @@
+#include "screens/feedback_screen.h"
+
+#include <string>
+
+#include "content/question_catalogue.h"
+#include "engine/animation.h"
+#include "screens/palette.h"
+#include "screens/praise.h"
+
+namespace trivia {
+
+FeedbackScreen::FeedbackScreen(Game& game) : m_game(game) { m_game.eng.system.setImmersiveSticky(); }
+
+// Everything is drawn on entry; the view is discarded on exit, so each visit
+// gets a new, empty one.
+void FeedbackScreen::create(engine::Group& view) { m_view = &view; }
+
+bool FeedbackScreen::isAdvertisementLevel(int level) { return level >= 6 && level <= 48 && level % 6 == 0; }
+
+void FeedbackScreen::enter()
+{
+    auto& eng = m_game.eng;
+    auto& state = m_game.state;
+    m_finalScore.reset();  // a sequence of an earlier game has long taken its panels down
+
+    // Every question is loaded afresh when next opened, and sets level again.
+    for (int number = 1; number <= QuestionCatalogue::count; ++number) eng.screens.release(QuestionCatalogue::screenFor(number));
+    const int level = state.level.value_or(0);
+    if (isAdvertisementLevel(level)) eng.ads.showInterstitial();
+
+    const double w = m_game.w, h = m_game.h;
+    m_view->newImage("env1.jpg", w, h)->setPosition(w / 2, h / 2);
+    auto picture = m_view->newImage("tavro5.jpg", w, h);
+    picture->setPosition(w / 2, h / 2);
+    picture->setAlpha(0.4);
+    auto backdrop = m_view->newRect(w - 60, h - 60, 30);
+    backdrop->setName("backdrop");
+    backdrop->setFill(palette::black);
+    backdrop->setAlpha(0.5);
+    backdrop->setPosition(w / 2, h / 2);
+
+    const bool right = state.isCorrect;
+    if (right) {
+        state.numberCorrect += 1;
+        eng.clock.after(cheerDelayMs, whileAlive([this] { play(); }));
+    }
+    drawVerdict(right);
+    state.isCorrect = true;
+
+    auto score = m_view->newText(std::to_string(state.numberCorrect) + " /50 Correct", fonts::plain, 65);
+    score->setName("score");
+    score->setFill(palette::cream);
+    score->setPosition(w / 2, h / 2 - 50);
+
+    layNextButton();
+}
+
+void FeedbackScreen::drawVerdict(bool right)
+{
+    const double w = m_game.w, h = m_game.h;
+    std::shared_ptr<engine::Text> text;
+    if (right) {
+        const auto& praise = praisePhrase(m_game.eng.random.uniform(1, praiseCount));
+        text = m_view->newText(std::string(praise.text), fonts::chalk, praise.size);
+        text->setName("praise");
+        text->setFill(palette::gold);
+    } else {
+        text = m_view->newText(std::string(consolation(m_game.eng.random.uniform(1, consolationCount))), fonts::plain,
+                               60, 650);
+        text->setName("consolation");
+        text->setFill(palette::cream);
+    }
+    text->setPosition(w / 2, h / 4);
+}
+
+void FeedbackScreen::layNextButton()
+{
+    const double w = m_game.w, h = m_game.h;
+    m_next = m_view->newButton("next1.png", 420, 130, [this](engine::TouchPhase p) { nextA(p); });
+    m_next->setName("nextButton");
+    m_next->setPosition(-400 + 420 / 2, h - 200);  // left edge at -400: only 20 units show
+    m_next->setEnabled(false);
+    m_game.slots.set(1, m_next);
+    engine::tween(m_game.eng.clock, m_next, engine::Property::X, w / 2, slideMs, whileAlive([this] { groupie(); }));
+}
+
+void FeedbackScreen::play()
+{
+    auto& audio = m_game.eng.audio;
+    audio.setVolume(cheerChannel, 0.2);
+    audio.play(m_game.sounds.cheers, cheerChannel, 0, 4000);
+    audio.fadeOut(cheerChannel, 4000);
+}
+
+void FeedbackScreen::groupie()
+{
+    if (m_next) m_next->setEnabled(true);
+}
+
+void FeedbackScreen::nextA(engine::TouchPhase phase)
+{
+    if (phase == engine::TouchPhase::Began) {
+        m_game.playClick();
+        m_next->scaleBy(1.2);  // grows on every press, never shrinks back
+    } else if (phase == engine::TouchPhase::Ended) {
+        m_next->setEnabled(false);  // first, so that one tap moves on once
+        const int level = m_game.state.level.value_or(0);
+        if (level >= QuestionCatalogue::count)
+            m_finalScore = std::make_unique<FinalScore>(m_game);
+        else
+            m_game.eng.screens.open(QuestionCatalogue::screenFor(level + 1), 500);
+    }
+}
+
+void FeedbackScreen::exit()
+{
+    // A cheer still sounding ends at once.
+    m_game.eng.audio.rewind(cheerChannel);
+    m_game.eng.audio.stop(cheerChannel);
+    m_next.reset();
+    m_view = nullptr;
+    m_game.eng.screens.discardView("next");
+}
+
+}  // namespace trivia

@@ -1,0 +1,168 @@
+#include "screens/final_score.h"
+
+#include <algorithm>
+
+#include "app/store_link.h"
+#include "screens/palette.h"
+
+namespace trivia {
+
+namespace {
+
+constexpr double wrapWidth = 650;
+
+std::shared_ptr<engine::Text> addText(engine::Group& panel, const std::string& name, const std::string& text,
+                                      double size, double x, double y)
+{
+    auto label = panel.newText(text, fonts::marker, size, wrapWidth);
+    label->setName(name);
+    label->setFill(palette::cream);
+    label->setPosition(x, y);
+    return label;
+}
+
+// A plain "template.png" button with its label centred on it.
+std::shared_ptr<engine::Button> addTemplateButton(engine::Group& panel, const std::string& name, double width,
+                                                  double height, const std::string& label, double size, double x,
+                                                  double y, engine::Button::Handler handler)
+{
+    auto button = panel.newButton("template.png", width, height, std::move(handler));
+    button->setName(name);
+    button->setPosition(x, y);
+    auto text = panel.newText(label, fonts::marker, size);
+    text->setName(name + "Text");
+    text->setFill(palette::ink);
+    text->setPosition(x, y);
+    return button;
+}
+
+void placeBelow(engine::DisplayObject& object, const engine::DisplayObject& above, double gap)
+{
+    object.setY(above.y() + above.height() / 2 + gap + object.height() / 2);
+}
+
+}  // namespace
+
+std::string ratingFor(int numberCorrect)
+{
+    if (numberCorrect >= 50)
+        return "Thank you for playing, you are a real #1 fan, you knew all the questions!!!\n"
+               "  The others are just faking it!!!";
+    if (numberCorrect >= 40) return "Wonderful job, only got a few wrong, one of the best!";
+    if (numberCorrect >= 30) return "Great Job, you did very well!";
+    return "Not bad, Give it another try!!!";
+}
+
+FinalScore::FinalScore(Game& game) : m_game(game)
+{
+    buildResult();
+    m_game.eng.clock.after(countdownMs, [alive = std::weak_ptr<char>(m_alive), this] {
+        if (alive.lock()) countdown();
+    });
+    buildReview();
+}
+
+FinalScore::~FinalScore()
+{
+    if (m_result) m_result->removeSelf();
+    if (m_review) m_review->removeSelf();
+}
+
+void FinalScore::buildResult()
+{
+    const double w = m_game.w, h = m_game.h, x = w / 2;
+    m_result = m_game.eng.stage.newPanel();
+    m_result->setName("result_group");
+    auto backdrop = m_result->newRect(w / 1.1, h - 40, 30);
+    backdrop->setName("resultBackdrop");
+    backdrop->setFill(palette::black);
+    backdrop->setPosition(x, h / 2);
+
+    // Stacked from the top, each text below the one before, so that the
+    // long first rating pushes the sponsor prompt down rather than overlap.
+    auto title = addText(*m_result, "finalTitle", "Final Score", 95, x, 0);
+    title->setY(40 + title->height() / 2);
+    auto score = addText(*m_result, "finalScore", std::to_string(m_game.state.numberCorrect) + " /50 Correct", 85, x, 0);
+    placeBelow(*score, *title, 0);
+    auto rating = addText(*m_result, "rating", ratingFor(m_game.state.numberCorrect), 62, x, 0);
+    rating->setFill(palette::gold);
+    placeBelow(*rating, *score, 20);
+    auto sponsor = addText(*m_result, "sponsor",
+                           "Can you please me by downloading and opening a free game from our sponsor pool. It "
+                           "really makes a difference!",
+                           50, x, 0);
+    placeBelow(*sponsor, *rating, 20);
+    sponsor->setY(std::max(sponsor->y(), h * 0.62));  // below the middle
+}
+
+void FinalScore::countdown()
+{
+    if (!m_result) return;
+    const double x = m_game.w / 2, h = m_game.h;
+    addTemplateButton(*m_result, "yes", 300, 80, "Yes", 65, x, h - 190,
+                      [this](engine::TouchPhase p) { group_hide(p); });
+    addTemplateButton(*m_result, "no", 200, 50, "No", 55, x, h - 100,
+                      [this](engine::TouchPhase p) { group_hide_1(p); });
+}
+
+void FinalScore::buildReview()
+{
+    const double w = m_game.w, h = m_game.h, x = w / 2;
+    m_review = m_game.eng.stage.newPanel();
+    m_review->setName("reward_group");
+    m_review->setVisible(false);  // hidden, it neither shows nor takes touches
+    auto backdrop = m_review->newRect(w / 1.1, h - 40, 30);
+    backdrop->setName("reviewBackdrop");
+    backdrop->setFill(palette::black);
+    backdrop->setPosition(x, h / 2);
+
+    addText(*m_review, "reviewMessage",
+            "Thank you for playing. If you enjoyed my trivia game, please leave a nice review in the Google Play "
+            "store.",
+            60, x, h * 0.27);
+    auto review = m_review->newButton("review-button.png", 420, 100, [this](engine::TouchPhase p) { reviewGame(p); });
+    review->setName("review");
+    review->setPosition(x, h / 2 + 90);
+    addTemplateButton(*m_review, "reviewNo", 200, 75, "No", 35, x, h / 2 + 250,
+                      [this](engine::TouchPhase p) { restart_game(p); });
+}
+
+void FinalScore::showReview()
+{
+    if (m_review) m_review->setVisible(true);
+    if (m_result) {
+        m_result->removeSelf();
+        m_result.reset();
+    }
+}
+
+void FinalScore::group_hide(engine::TouchPhase phase)
+{
+    if (phase != engine::TouchPhase::Ended) return;
+    showReview();
+    m_game.eng.ads.showInterstitial();
+}
+
+void FinalScore::group_hide_1(engine::TouchPhase phase)
+{
+    if (phase != engine::TouchPhase::Ended) return;
+    showReview();
+}
+
+void FinalScore::reviewGame(engine::TouchPhase)
+{
+    // Every touch event opens the link, whatever its phase, on every platform.
+    m_game.eng.system.openUrl(googlePlayLink());
+}
+
+void FinalScore::restart_game(engine::TouchPhase phase)
+{
+    if (phase != engine::TouchPhase::Ended) return;
+    m_game.eng.screens.open("start", 500);
+    if (m_review) {
+        m_review->removeSelf();
+        m_review.reset();
+    }
+}
+
+}  // namespace trivia

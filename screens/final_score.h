@@ -1,0 +1,43 @@
+// The end of a game, drawn above the feedback screen after question 50: the
+// result panel with the score and a rating, then the review panel, then back
+// to the title. Both panels lie above every screen, so a change of screen
+// leaves them alone; this object removes each one itself.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/game.h"
+
+namespace trivia {
+
+// The rating for a final score: the first threshold reached decides.
+std::string ratingFor(int numberCorrect);
+
+class FinalScore final {
+public:
+    static constexpr engine::Ms countdownMs = 4000;
+
+    explicit FinalScore(Game& game);  // starts the sequence
+    ~FinalScore();                    // takes down any panel still up
+    FinalScore(const FinalScore&) = delete;
+    FinalScore& operator=(const FinalScore&) = delete;
+
+    bool finished() const { return !m_result && !m_review; }
+
+private:
+    void buildResult();
+    void buildReview();
+    void countdown();
+    void group_hide(engine::TouchPhase phase);    // Yes: to the review, with an advertisement
+    void group_hide_1(engine::TouchPhase phase);  // No: to the review
+    void showReview();
+    void reviewGame(engine::TouchPhase phase);
+    void restart_game(engine::TouchPhase phase);
+
+    Game& m_game;
+    std::shared_ptr<engine::Group> m_result, m_review;  // result_group, reward_group
+    std::shared_ptr<char> m_alive = std::make_shared<char>();  // guards the countdown timer
+};
+
+}  // namespace trivia

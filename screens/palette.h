@@ -1,0 +1,19 @@
+// The colours of the game's texts, taken from the artwork's palette so that
+// text reads well on the dark red backgrounds and the light plaques.
+#pragma once
+
+#include "engine/display.h"
+
+namespace trivia::palette {
+
+inline constexpr engine::Color black{0, 0, 0};
+inline constexpr engine::Color cream{0xf3 / 255.0, 0xe6 / 255.0, 0xc4 / 255.0};     // texts on dark ground
+inline constexpr engine::Color gold{0xf2 / 255.0, 0xd6 / 255.0, 0x8a / 255.0};      // clues, praise
+inline constexpr engine::Color ink{0x2a / 255.0, 0x05 / 255.0, 0x08 / 255.0};       // texts on "template.png"
+inline constexpr engine::Color wrongRed{0.93, 0.12, 0.12};
+
+// Tints of a pressed answer button.
+inline constexpr engine::Color rightTint{0.2, 0.85, 0.25};
+inline constexpr engine::Color wrongTint{0.95, 0.15, 0.15};
+
+}  // namespace trivia::palette

@@ -1,0 +1,162 @@
+#include "screens/question_screen.h"
+
+#include <string>
+
+#include "screens/palette.h"
+
+namespace trivia {
+
+namespace {
+
+// Distances of the controls' centres from the bottom edge, so that a taller
+// screen gains its extra room between the question and the answers.
+constexpr double answerFromBottom[4] = {620, 500, 380, 260};
+constexpr double hintFromBottom = 140;
+constexpr double hintCountFromBottom = 60;
+
+}  // namespace
+
+QuestionScreen::QuestionScreen(Game& game, const QuestionRecord& record) : m_game(game), m_record(record)
+{
+    m_game.state.level = m_record.number;
+    m_answeredWrong = false;
+}
+
+void QuestionScreen::create(engine::Group& view)
+{
+    m_view = &view;
+    m_serial = m_game.eng.screens.serialOf(QuestionCatalogue::screenFor(m_record.number));
+    // The title is loaded afresh (and resets the game) when it is next opened.
+    m_game.eng.screens.release("start");
+
+    const double w = m_game.w, h = m_game.h;
+    view.newImage("env1.jpg", w, h)->setPosition(w / 2, h / 2);
+    auto picture = view.newImage(std::string(m_record.picture), w, h);
+    picture->setPosition(w / 2, h / 2);
+    picture->setAlpha(0.4);
+
+    auto label = view.newText(std::string(m_record.label), fonts::marker, 30);
+    label->setName("label");
+    label->setFill(palette::cream);
+    label->setPosition(20 + label->width() / 2, 15 + label->height() / 2);  // top-left corner
+}
+
+void QuestionScreen::enter()
+{
+    const double w = m_game.w, h = m_game.h;
+    auto question = m_view->newText(std::string(m_record.questionText), fonts::marker, m_record.questionFontSize, 800);
+    question->setName("question");
+    question->setFill(palette::cream);
+    question->setPosition(w / 2, h / 6);
+
+    layAnswers();
+    m_hintsShown = m_game.state.Hints;
+    layHint();
+}
+
+void QuestionScreen::layAnswers()
+{
+    const double w = m_game.w, h = m_game.h;
+    for (int position = 1; position <= 4; ++position) {
+        const auto i = static_cast<std::size_t>(position - 1);
+        const double y = h - answerFromBottom[i];
+        auto button = m_view->newButton("template.png", 700, 100,
+                                        [this, position](engine::TouchPhase p) { answerA(position, p); });
+        button->setName("answer" + std::to_string(position));
+        button->setPosition(w / 2, y);
+        auto text = m_view->newText(std::string(m_record.answerTexts[i]), fonts::marker, m_record.answerFontSizes[i]);
+        text->setName("answer" + std::to_string(position) + "Text");
+        text->setFill(palette::ink);
+        text->setPosition(w / 2, y);
+        m_answers[i] = button;
+        m_game.slots.set(position, button);
+    }
+}
+
+void QuestionScreen::layHint()
+{
+    const double w = m_game.w, h = m_game.h;
+    m_hint = m_view->newButton("hints.png", 120, 100, [this](engine::TouchPhase p) { hintA(p); });
+    m_hint->setName("hint");
+    m_hint->setPosition(w / 2, h - hintFromBottom);
+    m_hintNumber = m_view->newText(std::to_string(m_hintsShown), fonts::marker, 40);
+    m_hintNumber->setName("hintNumberText");
+    m_hintNumber->setFill(palette::cream);
+    m_hintNumber->setPosition(w / 2, h - hintCountFromBottom);
+    if (m_game.state.Hints == 0) {
+        m_hint->setVisible(false);
+        m_hint->setEnabled(false);
+        m_hintNumber->setVisible(false);
+    }
+}
+
+void QuestionScreen::answerA(int position, engine::TouchPhase phase)
+{
+    const bool right = position == m_record.rightAnswer;
+    if (phase == engine::TouchPhase::Began) {
+        m_game.playClick();
+        m_answers[static_cast<std::size_t>(position - 1)]->setTint(right ? palette::rightTint : palette::wrongTint);
+    } else if (phase == engine::TouchPhase::Ended) {
+        if (right)
+            m_game.eng.screens.open("next");  // isCorrect stays as it is: false after a wrong answer
+        else
+            youLose();
+    }
+}
+
+void QuestionScreen::youLose()
+{
+    const double w = m_game.w, h = m_game.h;
+    auto shade = m_view->newRect(w - 100, h - 40, 25);
+    shade->setName("shade");
+    shade->setFill(palette::black);
+    shade->setAlpha(0.7);
+    shade->setPosition(w / 2, h / 2);
+    auto wrong = m_view->newText("WRONG!", fonts::marker, 95);
+    wrong->setName("wrongText");
+    wrong->setFill(palette::wrongRed);
+    wrong->setPosition(w / 2, 400);
+    m_overlays.emplace_back(shade, wrong);
+
+    m_answeredWrong = true;
+    m_game.state.isCorrect = false;
+
+    // The timer is never cancelled. By the time it fires the player may have
+    // answered right, moved on through "next" and be on the following
+    // question; so it asks for "next" only while this very load of the screen
+    // is still on display and not being left. Otherwise it could pull the
+    // player back and count a point for a question never answered.
+    auto& screens = m_game.eng.screens;
+    const std::uint64_t serial = m_serial;
+    m_game.eng.clock.after(wrongDelayMs, whileAlive([&screens, serial] {
+        if (screens.currentSerial() == serial && !screens.changing()) screens.open("next");
+    }));
+}
+
+void QuestionScreen::hintA(engine::TouchPhase phase)
+{
+    if (phase != engine::TouchPhase::Began) return;
+    m_game.playClick();
+    if (m_game.state.Hints <= 0) return;
+
+    m_game.state.Hints -= 1;
+    m_game.save(*m_game.counters.myData3, m_game.state.Hints);
+    m_hint->removeSelf();  // one hint per question
+    m_hintsShown -= 1;
+    m_hintNumber->setText(std::to_string(m_hintsShown));
+
+    const double w = m_game.w, h = m_game.h;
+    auto clue = m_view->newText(std::string(m_record.hintText), fonts::marker, 40);
+    clue->setName("clue");
+    clue->setFill(palette::gold);
+    clue->setPosition(w / 2, h / 4 + m_record.hintOffset);
+
+    if (m_answeredWrong && !m_overlays.empty()) {
+        auto [shade, wrong] = m_overlays.back();
+        m_overlays.pop_back();
+        shade->removeSelf();
+        wrong->removeSelf();
+    }
+}
+
+}  // namespace trivia

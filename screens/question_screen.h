@@ -1,0 +1,43 @@
+// A question screen, "ques1".."ques50": one kind of screen, fed by its record.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "app/game.h"
+#include "content/question_catalogue.h"
+
+namespace trivia {
+
+class QuestionScreen final : public engine::Screen {
+public:
+    // Wrong-answer overlay stays up this long before the feedback screen opens.
+    static constexpr engine::Ms wrongDelayMs = 1200;
+
+    QuestionScreen(Game& game, const QuestionRecord& record);  // load: level, answeredWrong
+    void create(engine::Group& view) override;
+    void enter() override;
+
+private:
+    void answerA(int position, engine::TouchPhase phase);  // position 1..4, top to bottom
+    void hintA(engine::TouchPhase phase);
+    void youLose();
+    void layAnswers();
+    void layHint();
+
+    Game& m_game;
+    const QuestionRecord& m_record;
+    engine::Group* m_view = nullptr;
+    std::uint64_t m_serial = 0;  // this load of the screen, for the wrong-answer timer
+    bool m_answeredWrong = false;
+    int m_hintsShown = 0;
+    std::array<std::shared_ptr<engine::Button>, 4> m_answers;
+    std::shared_ptr<engine::Button> m_hint;
+    std::shared_ptr<engine::Text> m_hintNumber;
+    std::vector<std::pair<std::shared_ptr<engine::Rect>, std::shared_ptr<engine::Text>>> m_overlays;
+};
+
+}  // namespace trivia
