@@ -122,7 +122,9 @@ Simulator::Simulator(const Options& options)
     : m_options(options), m_fonts(gameFonts()),
       m_system({options.screenWidth, options.screenHeight}, options.platform, options.platformVersion)
 {
-    if (options.dataFolder) {
+    if (options.memoryStores) {
+        // no folder at all
+    } else if (options.dataFolder) {
         m_dataFolder = *options.dataFolder;
     } else {
         m_dataFolder = makeTemporaryFolder();
@@ -132,7 +134,10 @@ Simulator::Simulator(const Options& options)
         m_metrics = std::make_unique<engine::TtfFontMetrics>(engine::findAssetRoot() / "fonts", m_fonts);
     else
         m_metrics = std::make_unique<engine::headless::EstimateFontMetrics>();
-    m_files = std::make_unique<engine::DirectoryStoreFiles>(m_dataFolder);
+    if (options.memoryStores)
+        m_files = std::make_unique<engine::headless::MemoryStoreFiles>();
+    else
+        m_files = std::make_unique<engine::DirectoryStoreFiles>(m_dataFolder);
     m_recording = std::make_unique<engine::headless::RecordingStoreFiles>(*m_files);
     const engine::Services services{m_audio, *m_recording, m_ads, m_system, m_console, *m_metrics};
     m_engine = std::make_unique<engine::Engine>(services, contentAreaFor(options.screenWidth, options.screenHeight),
@@ -229,6 +234,7 @@ void Simulator::execute(const std::string& rawLine, std::ostream& out)
         out << dumpJson() << '\n';
     } else if (command == "snapshot") {
         expectArguments(words, 1, 1);
+        if (!m_options.allowSnapshots) throw CommandError("snapshots are switched off");
         const auto box = engine::fitContent(engine.area, m_options.screenWidth, m_options.screenHeight);
         if (!engine::writeSnapshot(engine.stage, engine::findAssetRoot(), m_fonts, m_options.screenWidth,
                                    m_options.screenHeight, usesHighResolution(box.scale), words[1]))

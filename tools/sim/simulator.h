@@ -24,6 +24,8 @@ struct Options {
     std::optional<std::filesystem::path> dataFolder;  // none: a fresh temporary folder, removed at exit
     std::uint64_t seed = 1;
     bool realFonts = true;  // measure texts with the bundled fonts (false: a quick estimate)
+    bool memoryStores = false;  // keep the stores in memory instead of a folder
+    bool allowSnapshots = true;  // false: the snapshot command is refused (fuzzing writes no files)
 };
 
 // A script line that cannot be run: unknown command, bad argument, or a name
@@ -73,7 +75,7 @@ private:
     engine::headless::Ads m_ads;
     engine::headless::System m_system;
     engine::headless::Console m_console;
-    std::unique_ptr<engine::DirectoryStoreFiles> m_files;
+    std::unique_ptr<engine::StoreFiles> m_files;
     std::unique_ptr<engine::headless::RecordingStoreFiles> m_recording;
     std::unique_ptr<engine::Engine> m_engine;
     std::unique_ptr<Game> m_game;
