@@ -152,3 +152,16 @@ def padlock_defs(prefix="", body_hi="#f2d68a", body="#c9a24a", body_lo="#6e4f18"
 import os
 # the SVG sources live one level up, next to render.sh
 OUT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+def arc_text(word, cx, cy, R, widths, extra=""):
+    """One <text> per letter, set along a circle of radius R whose top is at (cx, cy)."""
+    out = []
+    total = sum(widths) - widths[0] / 2 - widths[-1] / 2
+    s = -total / 2
+    for i, ch in enumerate(word):
+        if i > 0:
+            s += (widths[i - 1] + widths[i]) / 2
+        a = s / R
+        x = cx + R * math.sin(a); y = cy + R - R * math.cos(a)
+        out.append(f'<text transform="translate({f(x)},{f(y)}) rotate({f(math.degrees(a))})" {extra}>{ch}</text>')
+    return "\n".join(out)

@@ -1,0 +1,95 @@
+from common import *
+from stage import stage_defs
+from figures import jacket, path
+import random
+o = [svg_open(title="Hanging upside down in a straitjacket")]
+o.append('<defs>')
+o.append(stage_defs())
+o.append('''
+  <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
+    <stop offset="0" stop-color="#080203"/><stop offset="0.45" stop-color="#24050a"/><stop offset="0.8" stop-color="#5a0e16"/><stop offset="1" stop-color="#7a1a1a"/>
+  </linearGradient>
+  <linearGradient id="searchL" x1="0" y1="1" x2="1" y2="0">
+    <stop offset="0" stop-color="#f3e6c4" stop-opacity="0.22"/><stop offset="1" stop-color="#f3e6c4" stop-opacity="0"/>
+  </linearGradient>
+  <linearGradient id="searchR" x1="1" y1="1" x2="0" y2="0">
+    <stop offset="0" stop-color="#f3e6c4" stop-opacity="0.2"/><stop offset="1" stop-color="#f3e6c4" stop-opacity="0"/>
+  </linearGradient>
+  <linearGradient id="canvas" x1="0" y1="0" x2="1" y2="0">
+    <stop offset="0" stop-color="#3e3424"/><stop offset="0.45" stop-color="#7a6c4e"/><stop offset="1" stop-color="#342a1c"/>
+  </linearGradient>
+  <linearGradient id="rope" x1="0" y1="0" x2="1" y2="0">
+    <stop offset="0" stop-color="#3a2a14"/><stop offset="0.5" stop-color="#a88a5a"/><stop offset="1" stop-color="#3a2a14"/>
+  </linearGradient>
+  <linearGradient id="bldg" x1="0" y1="0" x2="0" y2="1">
+    <stop offset="0" stop-color="#1a0508"/><stop offset="1" stop-color="#080203"/>
+  </linearGradient>
+''')
+o.append('</defs>')
+o.append('<rect width="800" height="1200" fill="url(#sky)"/>')
+rnd = random.Random(4)
+for i in range(60):
+    x = rnd.uniform(0, 800); y = rnd.uniform(20, 760); r = rnd.uniform(0.6, 1.8)
+    o.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="#f3e6c4" opacity="{0.2 + 0.4 * rnd.random():.2f}"/>')
+for x, y, r in ((120, 300, 9), (690, 420, 7), (600, 170, 6)):
+    o.append(sparkle(x, y, r, "#f3e6c4", 'opacity="0.5"'))
+# searchlights from the street
+o.append('<path d="M60,1200 L140,1200 L560,300 L470,280 Z" fill="url(#searchL)"/>')
+o.append('<path d="M740,1200 L660,1200 L330,330 L420,300 Z" fill="url(#searchR)"/>')
+# skyline
+far = "M0,1200 V930 H60 V900 H110 V950 H170 V880 H230 V860 H250 V880 H300 V960 H360 V920 H440 V900 H470 V940 H520 V880 H560 V850 H590 V880 H640 V940 H700 V900 H760 V940 H800 V1200 Z"
+o.append(f'<path d="{far}" fill="#2a070c"/>')
+o.append('<path d="M0,1200 V420 H40 V380 H120 V420 H170 V1200 Z" fill="url(#bldg)"/>')
+o.append('<path d="M640,1200 V520 H680 V470 H760 V520 H800 V1200 Z" fill="url(#bldg)"/>')
+o.append('<path d="M34,420 H176 M634,520 H806" stroke="#5a3e10" stroke-width="4"/>')
+for (x0, x1, y0) in ((14, 160, 450), (654, 790, 550)):
+    for y in range(y0, 1100, 46):
+        for x in range(x0, x1 - 18, 30):
+            if rnd.random() < 0.42:
+                o.append(f'<rect x="{x}" y="{y}" width="16" height="24" fill="#e8b85a" opacity="{0.35 + 0.4 * rnd.random():.2f}"/>')
+# the crowd below
+crowd = ["M0,1200 V1110"]
+x = 0
+while x < 800:
+    w = rnd.uniform(34, 48); top = rnd.uniform(1060, 1095)
+    hat = rnd.random() < 0.45
+    if hat:
+        crowd.append(f"L{f(x + 4)},{f(top + 30)} L{f(x + 6)},{f(top + 22)} L{f(x + 12)},{f(top + 20)} L{f(x + 13)},{f(top)} Q{f(x + w / 2)},{f(top - 8)} {f(x + w - 13)},{f(top)} L{f(x + w - 12)},{f(top + 20)} L{f(x + w - 6)},{f(top + 22)} L{f(x + w - 4)},{f(top + 30)}")
+    else:
+        crowd.append(f"L{f(x + 8)},{f(top + 30)} Q{f(x + 8)},{f(top)} {f(x + w / 2)},{f(top)} Q{f(x + w - 8)},{f(top)} {f(x + w - 8)},{f(top + 30)}")
+    x += w
+crowd.append("L800,1200 Z")
+o.append(f'<path d="{" ".join(crowd)}" fill="#050102"/>')
+# rope from above down to the ankles
+o.append('<rect x="402" y="-10" width="12" height="268" fill="#120607"/><rect x="404" y="-10" width="8" height="268" fill="url(#rope)"/>')
+o.append('<path d="' + " ".join(f"M404,{y} l8,7" for y in range(-5, 258, 8)) + '" stroke="#2a1c0c" stroke-width="1.3"/>')
+# the figure, head down, swinging a little
+body = path(jacket())
+o.append('<g transform="translate(408,492) rotate(183) scale(0.8)">')
+o.append('<clipPath id="body"><path d="' + body + '"/></clipPath>')
+o.append(f'<path d="{body}" fill="#0a0304" transform="translate(-5,3)" opacity="0.0"/>')
+o.append(f'<path d="{body}" fill="#e8c46a" transform="translate(4,0)"/>')
+o.append(f'<path d="{body}" fill="#0d0405"/>')
+o.append('<g clip-path="url(#body)">')
+# the jacket: canvas from the shoulders to the hips, arms wrapped round the chest
+o.append('<rect x="-120" y="-205" width="240" height="236" fill="url(#canvas)"/>')
+# sleeves: each runs down from the shoulder and across the belly to the other side
+for d, yy, shade in ((-1, -62, "#b4a47c"), (1, -96, "#cbbd96")):
+    sleeve = f"M{d * 82},-176 C{d * 104},-140 {d * 100},{yy - 10} {d * 60},{yy} S{-d * 40},{yy + 10} {-d * 96},{yy - 6}"
+    o.append(f'<path d="{sleeve}" fill="none" stroke="#1e180e" stroke-width="46" stroke-linecap="round"/>')
+    o.append(f'<path d="{sleeve}" fill="none" stroke="{shade}" stroke-width="36" stroke-linecap="round"/>')
+    o.append(f'<path d="{sleeve}" fill="none" stroke="#d8caa4" stroke-width="3" stroke-linecap="round" opacity="0.5" transform="translate(0,-10)"/>')
+o.append('<path d="M0,-200 V30" stroke="#3a3020" stroke-width="3" opacity="0.6"/>')
+for yy in (-150, -14):
+    o.append(f'<rect x="-110" y="{yy}" width="220" height="14" fill="#3a2412"/>')
+    o.append(f'<rect x="-12" y="{yy - 3}" width="24" height="20" rx="3" fill="none" stroke="#e8c46a" stroke-width="4"/>')
+o.append('<rect x="-8" y="10" width="16" height="60" fill="#3a2412"/>')
+o.append('</g>')
+o.append('<path d="M0,40 V296" stroke="#3a2a24" stroke-width="2.5"/>')
+# rope coiled round the ankles
+for yy in (262, 274, 286):
+    o.append(f'<path d="M-36,{yy} Q0,{yy + 10} 36,{yy}" fill="none" stroke="#120607" stroke-width="10" stroke-linecap="round"/>')
+    o.append(f'<path d="M-36,{yy} Q0,{yy + 10} 36,{yy}" fill="none" stroke="url(#rope)" stroke-width="6" stroke-linecap="round"/>')
+o.append('</g>')
+o.append('</svg>')
+open(OUT + "/tavro4.svg", "w").write("\n".join(o))
