@@ -81,9 +81,9 @@ void FinalScore::buildResult()
     // Stacked from the top, each text below the one before, so that the
     // long first rating pushes the sponsor prompt down rather than overlap.
     auto title = addText(*m_result, "finalTitle", "Final Score", 95, x, 0);
-    title->setY(40 + title->height() / 2);
+    title->setY(35 + title->height() / 2);
     auto score = addText(*m_result, "finalScore", std::to_string(m_game.state.numberCorrect) + " /50 Correct", 85, x, 0);
-    placeBelow(*score, *title, 0);
+    placeBelow(*score, *title, 5);
     auto rating = addText(*m_result, "rating", ratingFor(m_game.state.numberCorrect), 62, x, 0);
     rating->setFill(palette::gold);
     placeBelow(*rating, *score, 20);
@@ -99,9 +99,9 @@ void FinalScore::countdown()
 {
     if (!m_result) return;
     const double x = m_game.w / 2, h = m_game.h;
-    addTemplateButton(*m_result, "yes", 300, 80, "Yes", 65, x, h - 190,
+    addTemplateButton(*m_result, "yes", 300, 80, "Yes", 65, x, h - 180,
                       [this](engine::TouchPhase p) { group_hide(p); });
-    addTemplateButton(*m_result, "no", 200, 50, "No", 55, x, h - 100,
+    addTemplateButton(*m_result, "no", 200, 50, "No", 55, x, h - 95,
                       [this](engine::TouchPhase p) { group_hide_1(p); });
 }
 

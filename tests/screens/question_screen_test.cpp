@@ -7,7 +7,6 @@
 namespace {
 
 using screens_test::GameFixture;
-using screens_test::PlatformOptions;
 namespace QuestionCatalogue = trivia::QuestionCatalogue;
 
 TEST(QuestionScreen, ShowsItsRecordAndFillsTheAnswerSlots)
@@ -30,35 +29,6 @@ TEST(QuestionScreen, ShowsItsRecordAndFillsTheAnswerSlots)
     EXPECT_TRUE(f.shows("hint"));
     EXPECT_FALSE(f.shows("clue"));
     EXPECT_FALSE(f.shows("shade"));
-}
-
-// Answers top to bottom, evenly spaced, the hint and its count under them,
-// all inside the content area, on the shortest and a tall content height.
-TEST(QuestionScreen, ControlsStackWithoutOverlapping)
-{
-    for (double height : {1200.0, 1423.0}) {
-        PlatformOptions options;
-        options.contentHeight = height;
-        GameFixture f(options);
-        f.startGame();
-        std::vector<std::shared_ptr<engine::DisplayObject>> column;
-        for (const char* name : {"answer1", "answer2", "answer3", "answer4", "hint", "hintNumberText"})
-            column.push_back(f.find(name));
-        const double spacing = column[1]->y() - column[0]->y();
-        for (std::size_t i = 1; i < column.size(); ++i) {
-            const auto& above = *column[i - 1];
-            const auto& below = *column[i];
-            EXPECT_LT(above.y() + above.height() / 2, below.y() - below.height() / 2) << "h=" << height << " #" << i;
-            if (i < 4) {
-                EXPECT_DOUBLE_EQ(below.y() - above.y(), spacing);
-            }
-        }
-        EXPECT_LE(column.back()->y() + column.back()->height() / 2, height);
-        // The question's centre and the clue line lie above the top answer.
-        const auto& record = f.record();
-        EXPECT_LT(height / 4 + record.hintOffset + 20, column[0]->y() - 50);
-        EXPECT_DOUBLE_EQ(f.find("question")->y(), height / 6);
-    }
 }
 
 TEST(QuestionScreen, RightAnswerTurnsGreenAndOpensFeedbackAtOnce)

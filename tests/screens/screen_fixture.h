@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,16 +21,19 @@ using engine::TouchPhase;
 struct PlatformOptions {
     std::string name = "Android";
     std::string version = "14";
-    double contentHeight = 1200;
+    double contentWidth = 800, contentHeight = 1200;
     std::uint64_t seed = 1;
+    // Text measurement; a quick fixed-width estimate unless a test brings fonts.
+    std::function<std::unique_ptr<engine::FontMetrics>()> metrics;
 };
 
 class GameFixture {
 public:
     explicit GameFixture(const PlatformOptions& options = {})
         : system({640, 960}, options.name, options.version),
-          eng(engine::Services{audio, files, ads, system, console, metrics},
-              engine::ContentArea{800, options.contentHeight}, options.seed)
+          metrics(options.metrics ? options.metrics() : std::make_unique<engine::headless::EstimateFontMetrics>()),
+          eng(engine::Services{audio, files, ads, system, console, *metrics},
+              engine::ContentArea{options.contentWidth, options.contentHeight}, options.seed)
     {
         audio.setClock(&eng.clock);
         game = trivia::startUp(eng);
@@ -146,7 +150,7 @@ public:
     engine::headless::System system;
     engine::headless::Console console;
     engine::headless::MemoryStoreFiles files;
-    engine::headless::EstimateFontMetrics metrics;
+    std::unique_ptr<engine::FontMetrics> metrics;
     engine::Engine eng;
     std::unique_ptr<trivia::Game> game;
 

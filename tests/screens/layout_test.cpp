@@ -1,0 +1,140 @@
+// Where things stand, measured with the bundled fonts on the content sizes
+// of common phone and tablet shapes: nothing overlaps, nothing leaves its
+// backdrop.
+#include <gtest/gtest.h>
+
+#include "app/startup.h"
+#include "engine/asset_root.h"
+#include "engine/sdl/ttf_font_metrics.h"
+#include "screens/final_score.h"
+#include "screens/praise.h"
+#include "tests/screens/screen_fixture.h"
+
+namespace {
+
+using screens_test::GameFixture;
+using screens_test::PlatformOptions;
+using Object = std::shared_ptr<engine::DisplayObject>;
+
+struct Shape {
+    const char* screen;
+    double width, height;  // content units
+};
+const Shape shapes[] = {{"640x960", 800, 1200}, {"768x1024", 900, 1200}, {"1080x1920", 800, 1422}};
+
+PlatformOptions withFonts(const Shape& shape)
+{
+    PlatformOptions options;
+    options.contentWidth = shape.width;
+    options.contentHeight = shape.height;
+    options.metrics = [] {
+        return std::make_unique<engine::TtfFontMetrics>(engine::findAssetRoot() / "fonts", trivia::gameFonts());
+    };
+    return options;
+}
+
+double top(const engine::DisplayObject& o) { return o.y() - o.height() / 2; }
+double bottom(const engine::DisplayObject& o) { return o.y() + o.height() / 2; }
+
+// Each object lies wholly below the one before it.
+void expectColumn(const std::vector<Object>& column, const Shape& shape)
+{
+    for (std::size_t i = 1; i < column.size(); ++i) {
+        ASSERT_TRUE(column[i - 1] && column[i]);
+        EXPECT_LT(bottom(*column[i - 1]), top(*column[i]))
+            << shape.screen << ": " << column[i - 1]->name() << " runs into " << column[i]->name();
+    }
+}
+
+void expectInside(const engine::DisplayObject& inner, const engine::DisplayObject& outer, const Shape& shape,
+                  double margin = 0)
+{
+    EXPECT_LE(inner.width() + 2 * margin, outer.width()) << shape.screen << ": " << inner.name();
+    EXPECT_GE(top(inner), top(outer) + margin) << shape.screen << ": " << inner.name();
+    EXPECT_LE(bottom(inner), bottom(outer) - margin) << shape.screen << ": " << inner.name();
+}
+
+TEST(Layout, QuestionControlsStackEvenlyUnderTheClueLine)
+{
+    for (const auto& shape : shapes) {
+        GameFixture f(withFonts(shape));
+        f.startGame();
+        std::vector<Object> column;
+        for (const char* name : {"answer1", "answer2", "answer3", "answer4", "hint", "hintNumberText"})
+            column.push_back(f.find(name));
+        expectColumn(column, shape);
+        const double spacing = column[1]->y() - column[0]->y();
+        EXPECT_DOUBLE_EQ(column[2]->y() - column[1]->y(), spacing);
+        EXPECT_DOUBLE_EQ(column[3]->y() - column[2]->y(), spacing);
+        EXPECT_LE(bottom(*column.back()), shape.height);
+        EXPECT_DOUBLE_EQ(f.find("question")->y(), shape.height / 6);
+
+        // The clue, at the largest offset a record uses, stays clear of the top answer.
+        f.press("hint");
+        auto clue = f.find("clue");
+        const double lowest = clue->y() - f.record().hintOffset + 100;
+        EXPECT_LT(lowest + clue->height() / 2, top(*column[0])) << shape.screen;
+    }
+}
+
+// Every praise fits on its one line and every consolation above the score,
+// whichever the draw.
+TEST(Layout, EveryPraiseAndConsolationFitsAboveTheScore)
+{
+    for (const auto& shape : shapes) {
+        GameFixture f(withFonts(shape));
+        f.startGame();
+        f.answer(true);
+        auto backdrop = f.find("backdrop");
+        auto praise = f.find("praise");
+        auto score = f.find("score");
+        expectColumn({score, f.find("nextButton")}, shape);
+        const auto& metrics = f.eng.stage.metrics();
+        for (int n = 1; n <= trivia::praiseCount; ++n) {
+            const auto& row = trivia::praisePhrase(n);
+            const auto layout = engine::layoutText(metrics, trivia::fonts::chalk, row.size, row.text, 0);
+            EXPECT_LE(layout.width + 40, backdrop->width()) << shape.screen << " praise " << n;
+            EXPECT_LT(praise->y() + layout.height / 2, top(*score)) << shape.screen << " praise " << n;
+            EXPECT_GT(praise->y() - layout.height / 2, top(*backdrop)) << shape.screen << " praise " << n;
+        }
+        for (int n = 1; n <= trivia::consolationCount; ++n) {
+            const auto layout = engine::layoutText(metrics, trivia::fonts::plain, 60, trivia::consolation(n), 650);
+            EXPECT_LT(praise->y() + layout.height / 2, top(*score)) << shape.screen << " consolation " << n;
+            EXPECT_GT(praise->y() - layout.height / 2, top(*backdrop)) << shape.screen << " consolation " << n;
+        }
+    }
+}
+
+// The result panel with the longest rating and the shortest, then the
+// review panel: a column of texts and buttons inside the black backdrop.
+TEST(Layout, FinalScorePanelsKeepTheirTextsApart)
+{
+    for (const auto& shape : shapes) {
+        for (int score : {50, 45, 0}) {
+            GameFixture f(withFonts(shape));
+            f.state().numberCorrect = score;
+            trivia::FinalScore sequence(*f.game);
+            f.advance(trivia::FinalScore::countdownMs);
+            auto backdrop = f.find("resultBackdrop");
+            std::vector<Object> column;
+            for (const char* name : {"finalTitle", "finalScore", "rating", "sponsor", "yes", "no"})
+                column.push_back(f.find(name));
+            expectColumn(column, shape);
+            for (const auto& object : column) expectInside(*object, *backdrop, shape, 15);
+            EXPECT_LT(f.find("rating")->y(), shape.height / 2) << shape.screen << " " << score;
+            EXPECT_GT(f.find("sponsor")->y(), shape.height / 2) << shape.screen << " " << score;
+            // A label's line box is taller than its glyphs; only its width must fit.
+            EXPECT_LT(f.find("yesText")->width(), f.find("yes")->width());
+            EXPECT_LT(f.find("noText")->width(), f.find("no")->width());
+
+            column.clear();
+            for (const char* name : {"reviewMessage", "review", "reviewNo"}) column.push_back(f.find(name, true));
+            expectColumn(column, shape);
+            for (const auto& object : column) expectInside(*object, *f.find("reviewBackdrop", true), shape, 15);
+            EXPECT_LT(f.find("reviewMessage", true)->y(), shape.height / 2);
+            EXPECT_GT(f.find("review", true)->y(), shape.height / 2);
+        }
+    }
+}
+
+}  // namespace
