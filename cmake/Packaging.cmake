@@ -12,6 +12,9 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/images ${PROJECT_SOURCE_DIR}/asse
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/houdini-trivia.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size 48 128 256 512)
   set(icon ${PROJECT_SOURCE_DIR}/assets/icon/houdini-trivia-${size}.png)
+  if(size EQUAL 256)
+    set(icon ${PROJECT_SOURCE_DIR}/assets/icon/houdini-trivia.png)
+  endif()
   if(EXISTS ${icon})
     install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME houdini-trivia.png)
