@@ -66,5 +66,6 @@ for i in range(1, n):
     o.append(f'<path d="M{f(x)},36 V52" stroke="#9c7a36" stroke-width="3"/>')
     o.append(f'<path d="M{f(x - 7)},52 h14 l5,34 h-24 Z" fill="#7d5a1e" stroke="#0a0102" stroke-width="2.5"/>')
     o.append(f'<circle cx="{f(x)}" cy="52" r="7" fill="#9c7a36" stroke="#0a0102" stroke-width="2.5"/>')
+o.append(grain())
 o.append('</svg>')
 open(OUT + "/env1.svg", "w").write("\n".join(o))

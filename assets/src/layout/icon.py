@@ -22,7 +22,8 @@ o.append('</defs>')
 o.append('<rect width="512" height="512" fill="url(#bg)"/>')
 o.append(rays(256, 250, 24, 520, "#2a0306", 0.5, extra='opacity="0.25"'))
 # chain across the back
-o.append(chain(bez((-30, 330), (120, 300), (390, 300), (545, 330)), pitch=27, scale=1.5))
+o.append('<clipPath id="inside"><rect x="14" y="14" width="484" height="484" rx="44"/></clipPath>')
+o.append('<g clip-path="url(#inside)">' + chain(bez((-30, 330), (120, 300), (390, 300), (545, 330)), pitch=27, scale=1.5) + '</g>')
 # padlock
 o.append('<ellipse cx="256" cy="452" rx="150" ry="18" fill="#000" opacity="0.5" filter="url(#drop)"/>')
 sh = "M176,250 V168 A80,80 0 0 1 336,168 V250"
@@ -39,9 +40,8 @@ o.append(f'<text x="256" y="414" {q} fill="#6e0b14" stroke="#6e0b14" stroke-widt
 # gold frame
 o.append('<rect x="14" y="14" width="484" height="484" rx="44" fill="none" stroke="#120607" stroke-width="14"/>')
 o.append('<rect x="14" y="14" width="484" height="484" rx="44" fill="none" stroke="url(#gold)" stroke-width="8"/>')
-for x, y, r in ((70, 80, 20), (442, 80, 20), (70, 118, 0), ):
-    if r:
-        o.append(star(x, y, r, "url(#gold)", 'stroke="#120607" stroke-width="3" stroke-linejoin="round"'))
+for x, y, r in ((70, 80, 20), (442, 80, 20)):
+    o.append(star(x, y, r, "url(#gold)", 'stroke="#120607" stroke-width="3" stroke-linejoin="round"'))
 o.append('</svg>')
 icon_dir = os.path.join(os.path.dirname(OUT), "icon")
 os.makedirs(icon_dir, exist_ok=True)

@@ -165,3 +165,10 @@ def arc_text(word, cx, cy, R, widths, extra=""):
         x = cx + R * math.sin(a); y = cy + R - R * math.cos(a)
         out.append(f'<text transform="translate({f(x)},{f(y)}) rotate({f(math.degrees(a))})" {extra}>{ch}</text>')
     return "\n".join(out)
+
+def grain(w=800, h=1200, opacity=0.06, seed=3):
+    """A fine print grain over the whole picture; it also hides banding in the gradients."""
+    return (f'<filter id="grain" x="0" y="0" width="100%" height="100%" filterUnits="userSpaceOnUse">'
+            f'<feTurbulence type="fractalNoise" baseFrequency="0.85" numOctaves="2" seed="{seed}" result="n"/>'
+            f'<feColorMatrix type="matrix" values="0 0 0 0 0.5  0 0 0 0 0.45  0 0 0 0 0.4  1.2 0 0 0 -0.35"/></filter>'
+            f'<rect width="{w}" height="{h}" filter="url(#grain)" opacity="{opacity}"/>')

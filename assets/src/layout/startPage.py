@@ -42,7 +42,7 @@ o.append('<path d="M760,60 L650,40 L180,1040 L420,1040 Z" fill="url(#spot)" filt
 # stars scattered round the lettering
 import random
 rnd = random.Random(9)
-for x, y, r in ((80, 190, 12), (720, 190, 12), (130, 560, 9), (670, 560, 9), (60, 380, 7), (740, 380, 7), (250, 620, 6), (550, 620, 6)):
+for x, y, r in ((150, 560, 9), (650, 560, 9), (250, 640, 6), (550, 640, 6), (205, 170, 7), (595, 170, 7)):
     o.append(star(x, y, r, "#e8c46a", 'stroke="#2a0508" stroke-width="1.5" opacity="0.9"'))
 # side drapes tied back
 o.append(drapes(seed=8))
@@ -90,7 +90,7 @@ for i in range(1, n):
 o.append('<rect x="14" y="14" width="772" height="1172" rx="6" fill="none" stroke="#120607" stroke-width="9"/>')
 o.append('<rect x="14" y="14" width="772" height="1172" rx="6" fill="none" stroke="url(#gold)" stroke-width="5"/>')
 o.append('<rect x="26" y="26" width="748" height="1148" rx="4" fill="none" stroke="#d9b25a" stroke-width="1.5" opacity="0.8"/>')
-for cx, cy in ((14, 14), (786, 14), (14, 1186), (786, 1186)):
-    o.append(f'<path d="{poly(star_pts(cx, cy, 20, 8, n=4, rot=0))}" fill="url(#gold)" stroke="#120607" stroke-width="2.5"/>')
+for cx, cy in ((20, 20), (780, 20), (20, 1180), (780, 1180)):
+    o.append(f'<path d="{poly(star_pts(cx, cy, 16, 6, n=4, rot=0))}" fill="url(#gold)" stroke="#120607" stroke-width="2.5"/>')
 o.append('</svg>')
 open(OUT + "/startPage.svg", "w").write("\n".join(o))

@@ -35,23 +35,44 @@ o.append('<path d="' + " ".join(f"M{400+(x-400)*0.35:.0f},960 L{x},1200" for x i
 o.append('<rect y="955" width="800" height="8" fill="#7d5a1e" opacity="0.7"/>')
 o.append('<ellipse cx="400" cy="1020" rx="360" ry="60" fill="url(#pool)"/>')
 # long chain hanging across, the cuffs hang from it
-c1 = sag((-30, 440), (830, 420), 120)
+c1 = sag((-30, 400), (830, 380), 120)
 o.append(chain(c1, pitch=27, scale=1.15))
 o.append('<ellipse cx="400" cy="985" rx="260" ry="22" fill="#000" opacity="0.5" filter="url(#shadow)"/>')
 import math
 def place(cx, cy, ang):
     e = (cx + 128 * math.cos(math.radians(ang)), cy + 128 * math.sin(math.radians(ang)))
     return e
-e1 = place(262, 760, -38); e2 = place(538, 760, 180 + 38)
-top = (400, 548)
+e1 = place(262, 700, -38); e2 = place(538, 700, 180 + 38)
+top = (400, 508)
 v = bez(e1, (e1[0] + 10, e1[1] - 60), (top[0] - 30, top[1]), top, 100) + bez(top, (top[0] + 30, top[1]), (e2[0] - 10, e2[1] - 60), e2, 100)[1:]
 o.append(chain(v, pitch=26, scale=0.9, start=6))
-o.append('<use href="#cuff" transform="translate(262,760) rotate(-38)"/>')
-o.append('<use href="#cuff" transform="translate(538,760) rotate(218)"/>')
+o.append('<use href="#cuff" transform="translate(262,700) rotate(-38)"/>')
+o.append('<use href="#cuff" transform="translate(538,700) rotate(218)"/>')
 # a padlock hanging from the chain on the right
-o.append('<use href="#padlock" transform="translate(672,560) rotate(8) scale(0.9)"/>')
+o.append('<use href="#padlock" transform="translate(676,524) rotate(8) scale(0.9)"/>')
+# on the boards: a sprung padlock and the key that opened it
+o.append('<ellipse cx="150" cy="1046" rx="80" ry="12" fill="#000" opacity="0.6" filter="url(#shadow)"/>')
+o.append('<g transform="translate(150,1000) rotate(-12) scale(0.8)">')
+sh = "M-30,-30 V-86 A30,30 0 0 1 30,-86 V-62"
+o.append(f'<path d="{sh}" fill="none" stroke="#0d0806" stroke-width="20"/>')
+o.append(f'<path d="{sh}" fill="none" stroke="url(#lockSh)" stroke-width="13"/>')
+o.append('<rect x="-52" y="-44" width="104" height="88" rx="14" fill="#0d0806"/>')
+o.append('<rect x="-48" y="-40" width="96" height="80" rx="11" fill="url(#lockBody)"/>')
+o.append('<path d="M-42,-30 H42 M-42,30 H42" stroke="#6e4f18" stroke-width="2.5" opacity="0.7"/>')
+o.append('<path d="M0,-16 a9,9 0 0 1 6,15.7 l4,19.3 h-20 l4,-19.3 A9,9 0 0 1 0,-16 Z" fill="#0d0806"/>')
+o.append('</g>')
+o.append('<ellipse cx="640" cy="1062" rx="100" ry="10" fill="#000" opacity="0.6" filter="url(#shadow)"/>')
+o.append('<g transform="translate(650,1044) rotate(-8) scale(0.85)">')
+for stroke, fill, w in (("#0d0806", "#0d0806", 7), (None, "url(#lockBody)", 0)):
+    st = f'stroke="{stroke}" stroke-width="{w}" stroke-linejoin="round"' if stroke else ""
+    o.append(f'<path d="M-62,-6 H70 V6 H62 V20 H54 V12 H46 V22 H38 V6 H-62 Z" fill="{fill}" {st}/>')
+    o.append(f'<circle cx="-84" cy="0" r="26" fill="{fill}" {st}/>')
+o.append('<circle cx="-84" cy="0" r="12" fill="#1a0606"/>')
+o.append('<path d="M-56,-3 H66" stroke="#fbf3dc" stroke-width="1.6" opacity="0.7"/>')
+o.append('</g>')
 # glints
-for x, y, r in [(225, 690, 18), (590, 700, 14), (700, 520, 10), (420, 600, 9), (120, 520, 8)]:
+for x, y, r in [(225, 630, 18), (590, 640, 14), (712, 480, 10), (420, 560, 9), (120, 480, 8)]:
     o.append(sparkle(x, y, r, "#fbf3dc", 'opacity="0.85"'))
+o.append(grain())
 o.append('</svg>')
 open(OUT + "/tavro1.svg", "w").write("\n".join(o))

@@ -6,6 +6,7 @@ o = [svg_open(title="The water cell")]
 o.append('<defs>')
 o.append(stage_defs())
 o.append(padlock_defs())
+o.append(padlock_defs("S", body_hi="#d9cfb6", body="#8a8372", body_lo="#3a342c").replace('id="Spadlock"', 'id="padlockS"'))
 o.append('''
   <radialGradient id="bg" cx="400" cy="600" r="620" gradientUnits="userSpaceOnUse">
     <stop offset="0" stop-color="#5a0e16"/><stop offset="0.55" stop-color="#2e060b"/><stop offset="1" stop-color="#0c0203"/>
@@ -77,7 +78,8 @@ o.append('<path d="M226,328 H574" stroke="#120607" stroke-width="2" opacity="0.6
 o.append('<rect x="223" y="305" width="354" height="7" fill="#f2d68a" opacity="0.25"/>')
 for x in (232, 560):
     o.append(f'<circle cx="{x + 4}" cy="328" r="5" fill="#c9a24a" stroke="#120607" stroke-width="2"/>')
-o.append('<use href="#padlock" transform="translate(286,378) scale(0.42)"/>')
-o.append('<use href="#padlock" transform="translate(514,378) scale(0.42)"/>')
+o.append('<use href="#padlockS" transform="translate(226,372) scale(0.34)"/>')
+o.append('<use href="#padlockS" transform="translate(574,372) scale(0.34)"/>')
+o.append(grain())
 o.append('</svg>')
 open(OUT + "/tavro2.svg", "w").write("\n".join(o))

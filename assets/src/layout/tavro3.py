@@ -69,9 +69,11 @@ for bx in (238, 538):
     o.append(f'<path d="M{bx + 3},{YL - 12} Q{bx + 12},{YL - 15} {bx + 21},{YL - 17} V{YB - 3} H{bx + 3} Z" fill="url(#brassH)"/>')
     for y in range(YL + 10, YB, 44):
         o.append(f'<circle cx="{bx + 12}" cy="{y}" r="3" fill="#5a3e10"/>')
-for cx, cy, sx, sy in ((X0, YL + 16, 1, 1), (X1, YL + 16, -1, 1), (X0, YB, 1, -1), (X1, YB, -1, -1)):
-    d = f"M{cx - sx * 6},{cy - sy * 6} h{sx * 56} l{-sx * 14},{sy * 16} h{-sx * 26} v{sy * 26} l{-sx * 16},{sy * 14} Z"
+for cx, cy, sx, sy in ((X0, YL + 8, 1, 1), (X1, YL + 8, -1, 1), (X0, YB, 1, -1), (X1, YB, -1, -1)):
+    d = (f"M{cx - sx * 5},{cy - sy * 5} H{cx + sx * 50} L{cx + sx * 40},{cy + sy * 13} H{cx + sx * 13} "
+         f"V{cy + sy * 40} L{cx - sx * 5},{cy + sy * 50} Z")
     o.append(f'<path d="{d}" fill="url(#brassV)" stroke="#120607" stroke-width="3" stroke-linejoin="round"/>')
+    o.append(f'<circle cx="{cx + sx * 5}" cy="{cy + sy * 5}" r="3" fill="#5a3e10"/>')
 # chains wrapped across the front, crossing at the lock
 o.append(chain(bez((166, 578), (260, 640), (330, 700), (400, 715)) + bez((400, 715), (470, 730), (560, 790), (634, 850))[1:], pitch=27, scale=1.05))
 o.append(chain(bez((634, 578), (540, 640), (470, 700), (400, 715)) + bez((400, 715), (330, 730), (240, 790), (166, 850))[1:], pitch=27, scale=1.05, start=13))
@@ -80,5 +82,6 @@ o.append('<rect x="380" y="540" width="40" height="62" rx="6" fill="#120607"/><r
 o.append('<use href="#padlock" transform="translate(400,672) scale(1.15)"/>')
 for x, y, r in ((214, 480, 14), (612, 600, 10), (470, 640, 12), (300, 820, 8)):
     o.append(sparkle(x, y, r, "#fbf3dc", 'opacity="0.85"'))
+o.append(grain())
 o.append('</svg>')
 open(OUT + "/tavro3.svg", "w").write("\n".join(o))

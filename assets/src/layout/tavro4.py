@@ -21,12 +21,21 @@ o.append('''
   <linearGradient id="rope" x1="0" y1="0" x2="1" y2="0">
     <stop offset="0" stop-color="#3a2a14"/><stop offset="0.5" stop-color="#a88a5a"/><stop offset="1" stop-color="#3a2a14"/>
   </linearGradient>
+  <radialGradient id="halo" cx="405" cy="560" r="420" gradientUnits="userSpaceOnUse">
+    <stop offset="0" stop-color="#8e1620" stop-opacity="0.75"/><stop offset="0.6" stop-color="#5c0a12" stop-opacity="0.35"/><stop offset="1" stop-color="#5c0a12" stop-opacity="0"/>
+  </radialGradient>
+  <radialGradient id="rayFade" cx="405" cy="560" r="520" gradientUnits="userSpaceOnUse">
+    <stop offset="0.15" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/>
+  </radialGradient>
+  <mask id="rayMask"><rect width="800" height="1200" fill="url(#rayFade)"/></mask>
   <linearGradient id="bldg" x1="0" y1="0" x2="0" y2="1">
     <stop offset="0" stop-color="#1a0508"/><stop offset="1" stop-color="#080203"/>
   </linearGradient>
 ''')
 o.append('</defs>')
 o.append('<rect width="800" height="1200" fill="url(#sky)"/>')
+o.append('<rect width="800" height="1200" fill="url(#halo)"/>')
+o.append('<g mask="url(#rayMask)">' + rays(405, 560, 36, 1100, "#e8c46a", 0.5, rot=2, extra='opacity="0.07"') + '</g>')
 rnd = random.Random(4)
 for i in range(60):
     x = rnd.uniform(0, 800); y = rnd.uniform(20, 760); r = rnd.uniform(0.6, 1.8)
@@ -34,8 +43,8 @@ for i in range(60):
 for x, y, r in ((120, 300, 9), (690, 420, 7), (600, 170, 6)):
     o.append(sparkle(x, y, r, "#f3e6c4", 'opacity="0.5"'))
 # searchlights from the street
-o.append('<path d="M60,1200 L140,1200 L560,300 L470,280 Z" fill="url(#searchL)"/>')
-o.append('<path d="M740,1200 L660,1200 L330,330 L420,300 Z" fill="url(#searchR)"/>')
+o.append('<path d="M60,1200 L140,1200 L560,560 L470,520 Z" fill="url(#searchL)"/>')
+o.append('<path d="M740,1200 L660,1200 L330,580 L420,540 Z" fill="url(#searchR)"/>')
 # skyline
 far = "M0,1200 V930 H60 V900 H110 V950 H170 V880 H230 V860 H250 V880 H300 V960 H360 V920 H440 V900 H470 V940 H520 V880 H560 V850 H590 V880 H640 V940 H700 V900 H760 V940 H800 V1200 Z"
 o.append(f'<path d="{far}" fill="#2a070c"/>')
@@ -45,8 +54,8 @@ o.append('<path d="M34,420 H176 M634,520 H806" stroke="#5a3e10" stroke-width="4"
 for (x0, x1, y0) in ((14, 160, 450), (654, 790, 550)):
     for y in range(y0, 1100, 46):
         for x in range(x0, x1 - 18, 30):
-            if rnd.random() < 0.42:
-                o.append(f'<rect x="{x}" y="{y}" width="16" height="24" fill="#e8b85a" opacity="{0.35 + 0.4 * rnd.random():.2f}"/>')
+            if rnd.random() < 0.3:
+                o.append(f'<rect x="{x + 2}" y="{y}" width="12" height="20" fill="#d9a64a" opacity="{0.25 + 0.3 * rnd.random():.2f}"/>')
 # the crowd below
 crowd = ["M0,1200 V1110"]
 x = 0
@@ -61,11 +70,11 @@ while x < 800:
 crowd.append("L800,1200 Z")
 o.append(f'<path d="{" ".join(crowd)}" fill="#050102"/>')
 # rope from above down to the ankles
-o.append('<rect x="402" y="-10" width="12" height="268" fill="#120607"/><rect x="404" y="-10" width="8" height="268" fill="url(#rope)"/>')
-o.append('<path d="' + " ".join(f"M404,{y} l8,7" for y in range(-5, 258, 8)) + '" stroke="#2a1c0c" stroke-width="1.3"/>')
+o.append('<rect x="402" y="-10" width="12" height="262" fill="#120607"/><rect x="404" y="-10" width="8" height="262" fill="url(#rope)"/>')
+o.append('<path d="' + " ".join(f"M404,{y} l8,7" for y in range(-5, 250, 8)) + '" stroke="#2a1c0c" stroke-width="1.3"/>')
 # the figure, head down, swinging a little
 body = path(jacket())
-o.append('<g transform="translate(408,492) rotate(183) scale(0.8)">')
+o.append('<g transform="translate(408,530) rotate(183) scale(0.95)">')
 o.append('<clipPath id="body"><path d="' + body + '"/></clipPath>')
 o.append(f'<path d="{body}" fill="#0a0304" transform="translate(-5,3)" opacity="0.0"/>')
 o.append(f'<path d="{body}" fill="#e8c46a" transform="translate(4,0)"/>')
@@ -73,14 +82,14 @@ o.append(f'<path d="{body}" fill="#0d0405"/>')
 o.append('<g clip-path="url(#body)">')
 # the jacket: canvas from the shoulders to the hips, arms wrapped round the chest
 o.append('<rect x="-120" y="-205" width="240" height="236" fill="url(#canvas)"/>')
-# sleeves: each runs down from the shoulder and across the belly to the other side
-for d, yy, shade in ((-1, -62, "#b4a47c"), (1, -96, "#cbbd96")):
-    sleeve = f"M{d * 82},-176 C{d * 104},-140 {d * 100},{yy - 10} {d * 60},{yy} S{-d * 40},{yy + 10} {-d * 96},{yy - 6}"
+# sleeves: the arms folded across the chest, one over the other, their ends strapped
+for d, yy, shade in ((-1, -70, "#b4a47c"), (1, -112, "#cbbd96")):
+    sleeve = f"M{d * 84},-182 C{d * 112},-150 {d * 106},{yy + 20} {d * 70},{yy + 14} C{d * 30},{yy + 8} {-d * 40},{yy - 8} {-d * 88},{yy - 30}"
     o.append(f'<path d="{sleeve}" fill="none" stroke="#1e180e" stroke-width="46" stroke-linecap="round"/>')
-    o.append(f'<path d="{sleeve}" fill="none" stroke="{shade}" stroke-width="36" stroke-linecap="round"/>')
-    o.append(f'<path d="{sleeve}" fill="none" stroke="#d8caa4" stroke-width="3" stroke-linecap="round" opacity="0.5" transform="translate(0,-10)"/>')
+    o.append(f'<path d="{sleeve}" fill="none" stroke="{shade}" stroke-width="37" stroke-linecap="round"/>')
+    o.append(f'<path d="{sleeve}" fill="none" stroke="#e6dab8" stroke-width="3" stroke-linecap="round" opacity="0.5" transform="translate(0,-11)"/>')
 o.append('<path d="M0,-200 V30" stroke="#3a3020" stroke-width="3" opacity="0.6"/>')
-for yy in (-150, -14):
+for yy in (-14,):
     o.append(f'<rect x="-110" y="{yy}" width="220" height="14" fill="#3a2412"/>')
     o.append(f'<rect x="-12" y="{yy - 3}" width="24" height="20" rx="3" fill="none" stroke="#e8c46a" stroke-width="4"/>')
 o.append('<rect x="-8" y="10" width="16" height="60" fill="#3a2412"/>')
@@ -91,5 +100,6 @@ for yy in (262, 274, 286):
     o.append(f'<path d="M-36,{yy} Q0,{yy + 10} 36,{yy}" fill="none" stroke="#120607" stroke-width="10" stroke-linecap="round"/>')
     o.append(f'<path d="M-36,{yy} Q0,{yy + 10} 36,{yy}" fill="none" stroke="url(#rope)" stroke-width="6" stroke-linecap="round"/>')
 o.append('</g>')
+o.append(grain())
 o.append('</svg>')
 open(OUT + "/tavro4.svg", "w").write("\n".join(o))

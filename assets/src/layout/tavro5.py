@@ -49,5 +49,6 @@ for i, a in enumerate(range(-150, -29, 20)):
     r = math.radians(a)
     x = 400 + 312 * math.cos(r); y = 620 + 382 * math.sin(r)
     o.append(star(x, y, 15 if a == -90 else 11, "#e8c46a", 'stroke="#0c0203" stroke-width="2"'))
+o.append(grain())
 o.append('</svg>')
 open(OUT + "/tavro5.svg", "w").write("\n".join(o))

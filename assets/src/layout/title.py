@@ -2,14 +2,12 @@ from common import *
 from gw import widths
 o = [svg_open(title="Game title lettering")]
 o.append('<defs>')
-o.append(link_defs(hi="#f7e2a0", mid="#c9a24a", lo="#5a3e10"))
-o.append(padlock_defs())
 o.append('''
   <linearGradient id="goldText" x1="0" y1="-112" x2="0" y2="4" gradientUnits="userSpaceOnUse">
     <stop offset="0" stop-color="#fff0b8"/><stop offset="0.45" stop-color="#e8c060"/><stop offset="0.55" stop-color="#c9962e"/><stop offset="1" stop-color="#f2d07a"/>
   </linearGradient>
   <linearGradient id="goldBase" x1="0" y1="-112" x2="0" y2="4" gradientUnits="userSpaceOnUse">
-    <stop offset="0" stop-color="#c9962e"/><stop offset="1" stop-color="#8a6220"/>
+    <stop offset="0" stop-color="#e0b552"/><stop offset="1" stop-color="#a87a2a"/>
   </linearGradient>
   <linearGradient id="ribbon" x1="0" y1="0" x2="0" y2="1">
     <stop offset="0" stop-color="#c42a30"/><stop offset="0.5" stop-color="#961a22"/><stop offset="1" stop-color="#5c0a12"/>
@@ -70,8 +68,5 @@ o.append(arc_text("TRIVIA", 400, RY + 82, 1400, tw, tattrs + ' fill="#fbf1d6"'))
 for x in (L + 34, Rr - 34):
     o.append(star(x, RY + RH / 2 - 6, 14, "url(#gold)", 'stroke="#120607" stroke-width="2"'))
 
-# a chain swag under the ribbon with a padlock at its lowest point
-o.append(chain(bez((250, RY + RH + 6), (300, 600), (500, 600), (550, RY + RH + 6)), pitch=27, scale=0.8))
-o.append('<use href="#padlock" transform="translate(400,612) scale(0.62)"/>')
 o.append('</svg>')
 open(OUT + "/title.svg", "w").write("\n".join(o))
