@@ -86,6 +86,7 @@ void FeedbackScreen::layNextButton()
 
 void FeedbackScreen::play()
 {
+    if (!m_view) return;  // the screen was left before the cheer was due
     auto& audio = m_game.eng.audio;
     audio.setVolume(cheerChannel, 0.2);
     audio.play(m_game.sounds.cheers, cheerChannel, 0, 4000);
