@@ -73,16 +73,17 @@ $SOX -m $left "$T/clapL.wav"
 $SOX -m $right "$T/clapR.wav"
 
 # Voices: a crowd shouting "yeah!" and "woo!" - sawtooth voices that rise in
-# pitch and sink back, through two vowel-like resonances.
+# pitch and sink back, through two vowel-like resonances.  Each voice:
+# low and high pitch (Hz), delay and length (s), the two resonances (Hz).
 voices=""
 v=0
-for spec in "210 320 0.00 1.8 700 1150" "240 360 0.08 2.2 650 1100" "180 290 0.15 2.0 750 1250" \
+for voice in "210 320 0.00 1.8 700 1150" "240 360 0.08 2.2 650 1100" "180 290 0.15 2.0 750 1250" \
             "300 470 0.05 1.6 800 1300" "270 420 0.20 2.4 400 950"  "330 520 0.10 1.5 700 1200" \
             "150 230 0.12 2.3 650 1050" "360 560 0.25 1.4 450 1000" "200 300 0.30 2.1 720 1180" \
             "260 400 0.02 1.9 680 1120" "230 350 0.18 2.5 380 900"  "310 480 0.22 1.7 760 1260" \
             "190 280 0.35 1.6 700 1150" "280 440 0.40 1.5 420 980"  "220 340 0.28 2.0 660 1100" \
             "340 500 0.45 1.3 780 1280"; do
-    set -- $spec
+    set -- $voice
     up=$(awk -v d="$4" 'BEGIN { printf "%.3f", d * 0.3 }')
     down=$(awk -v d="$4" 'BEGIN { printf "%.3f", d * 0.7 }')
     $SOX -n -r $RATE -c 1 "$T/up.wav" synth "$up" sawtooth "$1-$2"
