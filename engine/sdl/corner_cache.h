@@ -19,6 +19,7 @@ public:
     SDL_Texture* disc(int radius, std::uint64_t frame);
     void sweep(std::uint64_t frame, std::uint64_t keepFrames) { m_discs.sweep(frame, keepFrames); }
     std::size_t size() const { return m_discs.size(); }
+    void clear() { m_discs.clear(); }
 
 private:
     SDL_Renderer* m_renderer;

@@ -29,6 +29,7 @@ public:
     Picture get(const std::string& file, bool highResolution, std::uint64_t frame);
     void sweep(std::uint64_t frame, std::uint64_t keepFrames) { m_pictures.sweep(frame, keepFrames); }
     std::size_t size() const { return m_pictures.size(); }
+    void clear() { m_pictures.clear(); }
     int decodes() const { return m_decodes; }  // files decoded or taken from the loader
 
 private:

@@ -76,6 +76,13 @@ RendererCounters StageRenderer::counters() const
     return {m_texts.rasterisations(), m_pictures.decodes(), m_pictures.size() + m_texts.size() + m_corners.size()};
 }
 
+void StageRenderer::dropTextures()
+{
+    m_pictures.clear();
+    m_texts.clear();
+    m_corners.clear();
+}
+
 void StageRenderer::draw(const Stage& stage)
 {
     int width = 0, height = 0;

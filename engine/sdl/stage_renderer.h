@@ -52,6 +52,7 @@ public:
     void draw(const Stage& stage);  // a whole frame (not presented)
 
     RendererCounters counters() const;
+    void dropTextures();  // after the renderer lost its device
 
 private:
     void drawObject(const DisplayObject& object, double alpha);

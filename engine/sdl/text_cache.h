@@ -28,6 +28,7 @@ public:
     Line get(std::string_view role, int pixelSize, const std::string& text, std::uint64_t frame);
     void sweep(std::uint64_t frame, std::uint64_t keepFrames) { m_lines.sweep(frame, keepFrames); }
     std::size_t size() const { return m_lines.size(); }
+    void clear() { m_lines.clear(); }
     int rasterisations() const { return m_rasterisations; }
 
 private:

@@ -1,0 +1,183 @@
+#include "engine/sdl/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/sdl/log_once.h"
+
+namespace engine::sdl {
+
+namespace {
+constexpr int freeGroup = 1;
+int mixerVolume(double volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+SdlAudio::SdlAudio(std::filesystem::path soundFolder) : m_folder(std::move(soundFolder)) { m_volumes.fill(1.0); }
+
+SdlAudio::~SdlAudio()
+{
+    if (m_opener.joinable()) m_opener.join();
+    if (m_device) {
+        Mix_HaltChannel(-1);
+        m_chunks.clear();
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void SdlAudio::open()
+{
+    if (m_opened || m_opener.joinable()) return;
+    openDevice();
+}
+
+void SdlAudio::openInBackground()
+{
+    if (m_opened || m_opener.joinable()) return;
+    m_opener = std::thread([this] { openDevice(); });
+}
+
+void SdlAudio::openDevice()
+{
+    bool device = false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        logOnce("audio", std::string("no sound device (") + SDL_GetError() + "): the game is silent");
+    } else if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        logOnce("audio", std::string("the sound device cannot be opened (") + Mix_GetError() + "): the game is silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else {
+        device = true;
+        Mix_AllocateChannels(channelCount);
+        Mix_GroupChannels(0, freeChannels - 1, freeGroup);
+        for (int channel = 1; channel <= channelCount; ++channel)
+            Mix_Volume(channel - 1, mixerVolume(m_volumes[channel]));
+    }
+    {
+        const std::lock_guard lock(m_mutex);
+        m_device = device;
+    }
+    decodePending();
+    const std::lock_guard lock(m_mutex);
+    m_opened = true;
+}
+
+void SdlAudio::decodePending()
+{
+    while (true) {
+        std::string file;
+        std::size_t index = 0;
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_chunks.size() >= m_files.size()) return;
+            index = m_chunks.size();
+            file = m_files[index];
+        }
+        ChunkPtr chunk;
+        if (m_device) {
+            chunk.reset(Mix_LoadWAV((m_folder / file).c_str()));
+            if (!chunk)
+                logOnce("sound " + file, "sound " + (m_folder / file).string() + " cannot be played (" +
+                                             Mix_GetError() + "): it stays silent");
+        }
+        const std::lock_guard lock(m_mutex);
+        if (m_chunks.size() == index) m_chunks.push_back(std::move(chunk));
+    }
+}
+
+bool SdlAudio::ready()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_opened) return false;
+    }
+    if (m_opener.joinable()) m_opener.join();
+    return true;
+}
+
+void SdlAudio::waitUntilOpen()
+{
+    if (m_opener.joinable()) m_opener.join();
+    if (!m_opened) openDevice();
+}
+
+bool SdlAudio::hasDevice()
+{
+    waitUntilOpen();
+    return m_device;
+}
+
+int SdlAudio::mixerChannel(int channel) { return channel >= 1 && channel <= channelCount ? channel - 1 : -1; }
+
+SoundId SdlAudio::load(const std::string& file)
+{
+    SoundId id = 0;
+    bool decodeNow = false;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_files.push_back(file);
+        id = static_cast<SoundId>(m_files.size() - 1);
+        decodeNow = m_opened;  // once the opening is over, nobody else decodes
+    }
+    if (decodeNow) {
+        if (m_opener.joinable()) m_opener.join();
+        decodePending();
+    }
+    return id;
+}
+
+void SdlAudio::play(SoundId sound, int channel, int loops, Ms maxMs)
+{
+    waitUntilOpen();
+    if (!m_device || sound < 0 || static_cast<std::size_t>(sound) >= m_chunks.size()) return;
+    Mix_Chunk* chunk = m_chunks[static_cast<std::size_t>(sound)].get();
+    if (!chunk) return;
+    int target = mixerChannel(channel);
+    if (channel == anyFreeChannel) {
+        target = Mix_GroupAvailable(freeGroup);
+        if (target < 0) target = Mix_GroupOldest(freeGroup);  // all busy: the oldest click gives way
+    }
+    if (target < 0) return;
+    const int limit = maxMs < 0 ? -1 : static_cast<int>(std::min<Ms>(maxMs, 1 << 30));
+    if (Mix_PlayChannelTimed(target, chunk, loops, limit) >= 0) m_lastPlays[target + 1] = {sound, loops, maxMs};
+}
+
+void SdlAudio::setVolume(int channel, double volume)
+{
+    if (channel < 0 || channel > channelCount) return;
+    for (int c = 1; c <= channelCount; ++c)
+        if (channel == 0 || channel == c) m_volumes[c] = volume;
+    // Before the device is open the opening applies the stored volumes.
+    if (ready() && m_device) Mix_Volume(channel == 0 ? -1 : channel - 1, mixerVolume(volume));
+}
+
+void SdlAudio::fadeOut(int channel, Ms ms)
+{
+    if (!ready() || !m_device) return;  // nothing can be playing yet
+    if (channel == 0)
+        Mix_FadeOutChannel(-1, static_cast<int>(std::clamp<Ms>(ms, 0, 1 << 30)));
+    else if (const int target = mixerChannel(channel); target >= 0)
+        Mix_FadeOutChannel(target, static_cast<int>(std::clamp<Ms>(ms, 0, 1 << 30)));
+}
+
+void SdlAudio::rewind(int channel)
+{
+    const int target = mixerChannel(channel);
+    if (target < 0 || !ready() || !m_device) return;
+    if (!Mix_Playing(target) || Mix_FadingChannel(target) == MIX_FADING_OUT) return;
+    const LastPlay last = m_lastPlays[channel];
+    if (last.sound >= 0) play(last.sound, channel, last.loops, last.maxMs);
+}
+
+void SdlAudio::stop(int channel)
+{
+    if (!ready() || !m_device) return;
+    if (channel == 0)
+        Mix_HaltChannel(-1);
+    else if (const int target = mixerChannel(channel); target >= 0)
+        Mix_HaltChannel(target);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,205 @@
+#include "engine/sdl/sdl_game.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <thread>
+
+#include "engine/asset_root.h"
+#include "engine/sdl/font_cache.h"
+#include "engine/sdl/game_loop.h"
+#include "engine/sdl/log_once.h"
+#include "engine/sdl/picture_loader.h"
+#include "engine/sdl/process_clock.h"
+#include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sdl_system.h"
+#include "engine/sdl/stage_renderer.h"
+#include "engine/sdl/test_interstitial.h"
+#include "engine/sdl/ttf_font_metrics.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int defaultWidth = 640, defaultHeight = 960;
+
+// "Houdini Trivia" -> "houdini-trivia": the name of the program in messages,
+// of its data folder and of its icon file.
+std::string programName(const std::string& title)
+{
+    std::string name;
+    for (const char c : title) {
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        else if (!name.empty() && name.back() != '-')
+            name += '-';
+    }
+    while (!name.empty() && name.back() == '-') name.pop_back();
+    return name.empty() ? "game" : name;
+}
+
+// The default window, shrunk to fit the usable part of the display with its 2:3 shape kept.
+std::pair<int, int> windowSize()
+{
+    int width = defaultWidth, height = defaultHeight;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        if (height > usable.h) {
+            height = usable.h;
+            width = height * defaultWidth / defaultHeight;
+        }
+        if (width > usable.w) {
+            width = usable.w;
+            height = width * defaultHeight / defaultWidth;
+        }
+    }
+    return {width, height};
+}
+
+std::filesystem::path dataFolder(const std::string& program)
+{
+    if (char* path = SDL_GetPrefPath("", program.c_str())) {
+        std::filesystem::path folder(path);
+        SDL_free(path);
+        return folder;
+    }
+    // Without a per-user folder the counters still save, in the temporary folder.
+    auto folder = std::filesystem::temp_directory_path() / program;
+    logOnce("data folder", "no per-user data folder (" + std::string(SDL_GetError()) + "): saving in " + folder.string());
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return folder;
+}
+
+ContentArea contentAreaFor(const GameHooks& hooks, int width, int height)
+{
+    if (hooks.contentArea) return hooks.contentArea(width, height);
+    return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+bool highResolutionFor(const GameHooks& hooks, int width, int height)
+{
+    const auto box = fitContent(contentAreaFor(hooks, width, height), width, height);
+    return hooks.highResolution && hooks.highResolution(box.scale);
+}
+
+// SDL stays up while this lives; everything made after it is gone before SDL_Quit.
+struct SdlSession {
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+    SdlSession() = default;
+    ~SdlSession() { SDL_Quit(); }
+};
+
+RendererPtr createRenderer(SDL_Window* window)
+{
+    // No vsync: the loop paces itself and an idle frame presents nothing.
+    if (RendererPtr renderer{SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)}) return renderer;
+    return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+}
+
+std::uint64_t randomSeed()
+{
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+}  // namespace
+
+int runGame(const GameHooks& hooks, const RunOptions& options)
+{
+    const std::string program = programName(hooks.title);
+    const std::filesystem::path assetRoot = findAssetRoot();
+
+    // Font files are read while the display comes up.
+    auto fonts = std::make_shared<FontCache>(assetRoot / "fonts", hooks.fonts);
+    std::jthread fontReader([fonts] { fonts->preload(); });
+
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come as finger events only
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "%s: cannot open a display: %s\n", program.c_str(), SDL_GetError());
+        return 1;
+    }
+    const SdlSession session;
+    const auto [windowWidth, windowHeight] = windowSize();
+
+    // The first frame's pictures decode on worker threads while the window
+    // and renderer come up; the variant follows the window's likely scale.
+    const std::filesystem::path images = assetRoot / "images";
+    const bool likelyHighResolution = highResolutionFor(hooks, windowWidth, windowHeight);
+    const int decoders = std::clamp(static_cast<int>(hooks.firstPictures.size()), 1,
+                                    std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1));
+    PictureLoader loader(decoders);
+    for (const auto& file : hooks.firstPictures) {
+        if (likelyHighResolution && std::filesystem::exists(images / highResolutionName(file)))
+            loader.request(images / highResolutionName(file));
+        else
+            loader.request(images / file);
+    }
+    const std::filesystem::path iconFile = assetRoot / "icon" / (program + ".png");
+    if (std::filesystem::exists(iconFile)) loader.request(iconFile);
+
+    // Sound opens on its own thread; sounds load as handles meanwhile.
+    SdlAudio audio(assetRoot / "sounds");
+    audio.openInBackground();
+
+    WindowPtr window(SDL_CreateWindow(hooks.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      windowWidth, windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    RendererPtr renderer = window ? createRenderer(window.get()) : nullptr;
+    if (!renderer) {
+        std::fprintf(stderr, "%s: cannot open a display: %s\n", program.c_str(), SDL_GetError());
+        return 1;
+    }
+    int pixelWidth = 0, pixelHeight = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &pixelWidth, &pixelHeight);
+
+    SdlSystem system({pixelWidth, pixelHeight});
+    SdlConsole console;
+    DirectoryStoreFiles storeFiles(dataFolder(program));
+    TestInterstitialAds ads;
+    fontReader.join();
+    TtfFontMetrics metrics(fonts);
+    const Services services{audio, storeFiles, ads, system, console, metrics};
+    Engine engine(services, contentAreaFor(hooks, pixelWidth, pixelHeight), randomSeed());
+    if (hooks.startUp) hooks.startUp(engine);
+
+    StageRenderer stageRenderer(renderer.get(), assetRoot, fonts, &loader);
+    GameLoop loop(window.get(), renderer.get(), engine, stageRenderer, hooks, [] { return SDL_GetTicks64(); });
+
+    // The first frame, then what can wait for it.
+    bool running = loop.iterate();
+    const double firstFrameMs = msSinceProcessStart();
+    if (options.exitAfterFirstFrame) {
+        if (options.report) options.report(firstFrameMs, 0);
+        return 0;
+    }
+    if (SurfacePtr icon = loader.take(iconFile)) SDL_SetWindowIcon(window.get(), icon.get());
+
+    double idleStartCpu = 0;
+    std::uint64_t idleStart = 0, idleEnd = 0;
+    if (options.idleSeconds > 0) {
+        if (options.afterStartUp) options.afterStartUp(engine);
+        idleStartCpu = processCpuSeconds();
+        idleStart = SDL_GetTicks64();
+        idleEnd = idleStart + static_cast<std::uint64_t>(options.idleSeconds * 1000);
+    }
+    while (running) {
+        loop.waitForNextFrame();
+        running = loop.iterate();
+        if (idleEnd != 0 && SDL_GetTicks64() >= idleEnd) {
+            const double seconds = static_cast<double>(SDL_GetTicks64() - idleStart) / 1000;
+            const double cpu = processCpuSeconds() - idleStartCpu;
+            if (options.report) options.report(firstFrameMs, seconds > 0 ? 100 * cpu / seconds : 0);
+            break;
+        }
+    }
+    return 0;
+}
+
+}  // namespace engine::sdl
