@@ -37,13 +37,8 @@ o.append('<path d="' + " ".join(f"M{400+(x-400)*0.55:.0f},1085 L{x},1200" for x 
 o.append('<rect y="1080" width="800" height="6" fill="#7d5a1e" opacity="0.55"/>')
 o.append('<rect y="1086" width="800" height="114" fill="url(#footGlow)"/>')
 # swagged valance across the top
-sw = []
 n = 4
-for i in range(n):
-    a = i * 800 / n; b = (i + 1) * 800 / n
-    sw.append((a, b))
-d = "M-10,0 H810 V36 " + " ".join(f"Q{f((a + b) / 2)},{f(118)} {f(a)},36" for a, b in reversed(sw)) + " H-10 Z"
-# rebuild properly from right to left
+sw = [(i * 800 / n, (i + 1) * 800 / n) for i in range(n)]
 pts = "M-10,-5 H810 V40"
 for a, b in reversed(sw):
     pts += f" Q{f((a + b) / 2)},122 {f(a)},40"

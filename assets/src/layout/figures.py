@@ -39,18 +39,6 @@ JACKET_RIGHT = [
 def jacket():
     return mirror(JACKET_RIGHT[1:-1])
 
-# Head and shoulders, facing us: for the portrait. Right half from the crown down.
-BUST_RIGHT = [
-    (0, -306), (12, -312), (26, -309), (38, -306), (50, -300), (60, -290), (68, -280), (74, -266),
-    (78, -250), (79, -232), (78, -214),
-    (84, -210), (91, -198), (93, -180), (89, -162), (80, -152),
-    (76, -134), (70, -116), (62, -100), (54, -90), (52, -70), (54, -48),
-    (76, -34), (118, -18), (166, -2), (200, 20), (224, 54), (238, 100), (246, 170), (252, 300),
-]
-
-def bust():
-    return mirror(BUST_RIGHT[1:])
-
 def path(pts, k=1.0):
     return smooth(pts, True, k)
 

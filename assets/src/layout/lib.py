@@ -75,8 +75,7 @@ def chain(path, pitch=26, scale=1.0, face="linkF", edge="linkE", start=0.0, skip
             out.append(f'<use href="#{sym}" transform="translate({f(x)},{f(y)}) rotate({f(a)}) scale({scale:g})"/>')
         j += 1
         s += step
-    # edge links first so the face links sit over them reads better the other way round;
-    # draw faces, then edges over them.
+    # the face-on links first, the edge-on links over them, so each bar seems to pass through its neighbours
     faces = [o for o in out if f'#{face}"' in o]
     edges = [o for o in out if f'#{edge}"' in o]
     return "\n".join(faces + edges)

@@ -76,7 +76,6 @@ o.append('<path d="' + " ".join(f"M404,{y} l8,7" for y in range(-5, 250, 8)) + '
 body = path(jacket())
 o.append('<g transform="translate(408,530) rotate(183) scale(0.95)">')
 o.append('<clipPath id="body"><path d="' + body + '"/></clipPath>')
-o.append(f'<path d="{body}" fill="#0a0304" transform="translate(-5,3)" opacity="0.0"/>')
 o.append(f'<path d="{body}" fill="#e8c46a" transform="translate(4,0)"/>')
 o.append(f'<path d="{body}" fill="#0d0405"/>')
 o.append('<g clip-path="url(#body)">')

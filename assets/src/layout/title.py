@@ -52,7 +52,6 @@ for side in (-1, 1):
     tail = (f"M{xo - side * 20},{RY + 26} L{xo + side * 110},{RY + 26} L{xo + side * 78},{RY + 26 + RH / 2} "
             f"L{xo + side * 110},{RY + 26 + RH} L{xo - side * 20},{RY + 26 + RH} Z")
     o.append(f'<path d="{tail}" fill="url(#ribbonTail)" stroke="#120607" stroke-width="5" stroke-linejoin="round"/>')
-    fold = f"M{xo},{RY + RH} L{xo + side * 0},{RY + RH + 26} L{xo - side * 20},{RY + RH + 26} Z"
     o.append(f'<path d="M{xo},{RY + RH} L{xo},{RY + RH + 26} L{xo - side * 20},{RY + RH + 26} Z" fill="#2a0306" stroke="#120607" stroke-width="4" stroke-linejoin="round"/>')
 band = f"M{L},{RY} Q400,{RY - 22} {Rr},{RY} L{Rr},{RY + RH} Q400,{RY + RH - 22} {L},{RY + RH} Z"
 o.append(f'<path d="{band}" fill="#000" opacity="0.45" filter="url(#drop)" transform="translate(0,8)"/>')
