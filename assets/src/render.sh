@@ -39,7 +39,7 @@ jpg() {
     for k in 1 2; do
         suffix=""; [ "$k" = 2 ] && suffix="@2x"
         rsvg-convert -w $(($2 * k)) -h $(($3 * k)) -b black "$SRC/$1.svg" -o "$TMP/$1.png"
-        convert "$TMP/$1.png" -strip -alpha remove -quality 85 -sampling-factor 2x2 -interlace JPEG "$IMG/$1$suffix.jpg"
+        convert "$TMP/$1.png" -strip -alpha remove -quality 85 -sampling-factor 2x2 -interlace none "$IMG/$1$suffix.jpg"
     done
 }
 
