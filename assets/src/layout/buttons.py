@@ -84,7 +84,7 @@ key.append('''<defs>
   </radialGradient>
 </defs>''')
 shape = ("M-14,-6 H44 V-4 H50 V22 H42 V14 H36 V22 H28 V6 H-14 Z")
-key.append('<g transform="translate(62,52) rotate(-32)">')
+key.append('<g transform="translate(60,53) rotate(-32) scale(0.9)">')
 for stroke, fill, sw in (("#120607", "#120607", 7), (None, "url(#keyG)", 0)):
     st = f'stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round"' if stroke else ""
     key.append(f'<path d="{shape}" fill="{fill}" {st}/>')
