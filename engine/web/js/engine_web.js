@@ -1,0 +1,76 @@
+// The browser's side of the web backend. The C++ engine calls in through
+// small EM_JS shims; everything it needs from the page hangs off engineWeb.
+// The page may set on Module: canvas, onLoadProgress(done, total),
+// onLoadFailed(what), onGameReady().
+var engineWeb = (globalThis.engineWeb = globalThis.engineWeb || {});
+
+engineWeb.colour = function (rgb) {
+  var byte = function (unit) {
+    return Math.round(Math.min(1, Math.max(0, unit)) * 255);
+  };
+  return 'rgb(' + byte(rgb[0]) + ',' + byte(rgb[1]) + ',' + byte(rgb[2]) + ')';
+};
+
+engineWeb.notify = function (name) {
+  var handler = Module[name];
+  if (typeof handler !== 'function') return;
+  try {
+    handler.apply(null, Array.prototype.slice.call(arguments, 1));
+  } catch (error) {
+    console.error(error);
+  }
+};
+
+engineWeb.system = {
+  // A copy of the text on the C++ heap; the engine frees it.
+  copyString: function (text) {
+    var size = lengthBytesUTF8(text) + 1;
+    var pointer = _malloc(size);
+    stringToUTF8(text, pointer, size);
+    return pointer;
+  },
+  openUrl: function (url) {
+    try {
+      window.open(url, '_blank', 'noopener');
+    } catch (error) {
+      // A blocked pop-up is not the game's concern.
+    }
+  },
+  log: function (line) {
+    console.log(line);
+  },
+};
+
+// localStorage, which a browser may refuse altogether (private modes,
+// blocked site data) or refuse to grow (a full quota): every refusal is an
+// absent record or a failed write, never an exception.
+engineWeb.storage = {
+  area: function () {
+    try {
+      return window.localStorage || null;
+    } catch (error) {
+      return null;
+    }
+  },
+  read: function (key) {
+    var area = this.area();
+    if (!area) return 0;
+    var value = null;
+    try {
+      value = area.getItem(key);
+    } catch (error) {
+      return 0;
+    }
+    return value === null ? 0 : engineWeb.system.copyString(value);
+  },
+  write: function (key, value) {
+    var area = this.area();
+    if (!area) return false;
+    try {
+      area.setItem(key, value);
+      return true;
+    } catch (error) {
+      return false;
+    }
+  },
+};

@@ -1,0 +1,74 @@
+// The bundled fonts, registered with the page through the FontFace API
+// while the game loads. Each file's line spacing comes from its own tables
+// (hhea ascender, descender and line gap over head's units per em), so a
+// line is as tall here as on the desktop. A font that cannot be used falls
+// back to the browser's sans-serif with typical proportions.
+engineWeb.fonts = {
+  byFile: new Map(),
+  fallback: { family: 'sans-serif', generic: true, ascent: 0.905, descent: 0.212, gap: 0.033 },
+  measuring: null,
+  measuringFont: '',
+
+  get: function (file) {
+    return this.byFile.get(file) || this.fallback;
+  },
+
+  css: function (font, pixelSize) {
+    return pixelSize + 'px ' + (font.generic ? font.family : '"' + font.family + '"');
+  },
+
+  // Width of one line in content units at `size` (a size-40 font is 40 units tall).
+  measure: function (file, size, line) {
+    if (!this.measuring) this.measuring = document.createElement('canvas').getContext('2d');
+    var css = this.css(this.get(file), size);
+    if (css !== this.measuringFont) {
+      this.measuring.font = css;
+      this.measuringFont = css;
+    }
+    return this.measuring.measureText(line).width;
+  },
+
+  // Line spacing per unit of font size.
+  lineSpacing: function (file) {
+    var font = this.get(file);
+    return font.ascent + font.descent + font.gap;
+  },
+
+  // { ascent, descent, gap } per em from a TrueType/OpenType file, or null.
+  readLineMetrics: function (bytes) {
+    try {
+      var data = new DataView(bytes);
+      var tables = data.getUint16(4);
+      var head = -1, hhea = -1;
+      for (var i = 0; i < tables; ++i) {
+        var record = 12 + 16 * i;
+        var tag = String.fromCharCode(
+          data.getUint8(record), data.getUint8(record + 1), data.getUint8(record + 2), data.getUint8(record + 3));
+        if (tag === 'head') head = data.getUint32(record + 8);
+        if (tag === 'hhea') hhea = data.getUint32(record + 8);
+      }
+      if (head < 0 || hhea < 0) return null;
+      var unitsPerEm = data.getUint16(head + 18);
+      var ascender = data.getInt16(hhea + 4), descender = data.getInt16(hhea + 6), lineGap = data.getInt16(hhea + 8);
+      if (unitsPerEm <= 0 || ascender - descender <= 0) return null;
+      return { ascent: ascender / unitsPerEm, descent: -descender / unitsPerEm, gap: Math.max(0, lineGap) / unitsPerEm };
+    } catch (error) {
+      return null;
+    }
+  },
+
+  // Registers a font file; resolves once the browser can draw with it.
+  add: function (file, bytes) {
+    var self = this;
+    var metrics = this.readLineMetrics(bytes) || this.fallback;
+    var family = 'engine ' + file.replace(/\.[^.]*$/, '');
+    if (typeof FontFace !== 'function' || !document.fonts) return Promise.reject(new Error('no FontFace API'));
+    var face = new FontFace(family, bytes);
+    return face.load().then(function (loaded) {
+      document.fonts.add(loaded);
+      self.byFile.set(file, {
+        family: family, generic: false, ascent: metrics.ascent, descent: metrics.descent, gap: metrics.gap,
+      });
+    });
+  },
+};

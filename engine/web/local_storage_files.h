@@ -1,0 +1,29 @@
+// Store records in the browser's localStorage, one key per store
+// ("houdini-trivia/hints", ...). A browser that refuses storage (private
+// modes, blocked cookies, a full quota) makes reads come back empty and
+// writes report failure; it never stops the game. Each write replaces the
+// whole record in one step, so a record is either the old one or the new.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/store.h"
+
+namespace engine::web {
+
+class LocalStorageFiles final : public StoreFiles {
+public:
+    explicit LocalStorageFiles(std::string keyPrefix) : m_prefix(std::move(keyPrefix)) {}
+    std::optional<std::string> read(const std::string& name) override;
+    bool write(const std::string& name, const std::string& contents) override;
+
+    std::string keyOf(const std::string& name) const { return m_prefix + name; }
+    const std::vector<std::string>& saves() const { return m_saves; }  // store names, in the order saved
+
+private:
+    std::string m_prefix;
+    std::vector<std::string> m_saves;
+};
+
+}  // namespace engine::web

@@ -1,0 +1,143 @@
+#include "engine/web/web_game.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include "engine/web/canvas_renderer.h"
+
+namespace engine::web {
+
+namespace {
+
+EM_JS(int, jsSyncCanvas, (), { return engineWeb.canvas.sync() ? 1 : 0; });
+EM_JS(int, jsCanvasWidth, (), { return engineWeb.canvas.pixelWidth(); });
+EM_JS(int, jsCanvasHeight, (), { return engineWeb.canvas.pixelHeight(); });
+EM_JS(void, jsStartLoading, (int highResolution), { engineWeb.loader.start(highResolution != 0); });
+EM_JS(void, jsStartInput, (), { engineWeb.input.start(); });
+EM_JS(void, jsFirstFrameDrawn, (), { engineWeb.loader.firstFrameDrawn(); });
+
+// A frame later than this (a tab in the background, a debugger) moves the
+// game on by this much only, so nothing jumps.
+constexpr double maxStepMs = 100;
+// At most 30 drawings a second; a little slack keeps a 60 Hz display at
+// every second frame.
+constexpr double minDrawGapMs = 1000.0 / 30 - 4;
+
+class WebGame final {
+public:
+    explicit WebGame(GameHooks hooks)
+        : m_hooks(std::move(hooks)), m_backend(m_hooks), m_renderer(m_hooks.fonts)
+    {
+    }
+
+    void begin()
+    {
+        jsSyncCanvas();
+        m_area = m_hooks.contentArea(jsCanvasWidth(), jsCanvasHeight());
+        updateView();
+        jsStartLoading(m_hooks.highResolution(m_box.scale) ? 1 : 0);
+    }
+
+    // Everything is loaded: the game starts.
+    void start()
+    {
+        if (m_engine) return;
+        const Services services{m_backend.audio, m_backend.storeFiles, m_backend.ads, m_backend.system,
+                                m_backend.console, m_backend.metrics};
+        m_engine = std::make_unique<Engine>(services, m_area, static_cast<std::uint64_t>(emscripten_random() * 1e9));
+        m_backend.audio.setClock(&m_engine->clock);
+        m_hooks.startUp(*m_engine);
+        jsStartInput();
+        emscripten_request_animation_frame_loop(
+            [](double time, void* self) -> EM_BOOL { return static_cast<WebGame*>(self)->frame(time); }, this);
+    }
+
+    void touch(int phase, double x, double y)
+    {
+        if (!m_engine || phase < 0 || phase > 3 || m_box.scale <= 0) return;
+        m_engine->stage.touch(static_cast<TouchPhase>(phase), (x - m_box.offsetX) / m_box.scale,
+                              (y - m_box.offsetY) / m_box.scale);
+    }
+
+    Engine* engine() { return m_engine.get(); }
+    Backend& backend() { return m_backend; }
+    const Letterbox& view() const { return m_box; }
+
+private:
+    void updateView()
+    {
+        m_box = fitContent(m_area, jsCanvasWidth(), jsCanvasHeight());
+        m_renderer.setView(m_box, m_area.width, m_area.height);
+    }
+
+    EM_BOOL frame(double time)
+    {
+        if (m_lastTime < 0) m_lastTime = time;
+        m_pending += std::clamp(time - m_lastTime, 0.0, maxStepMs);
+        m_lastTime = time;
+        const auto whole = static_cast<Ms>(m_pending);
+        m_pending -= static_cast<double>(whole);
+        if (whole > 0) m_engine->clock.advance(whole);
+        m_engine->screens.collectReleased();
+
+        const bool resized = jsSyncCanvas() != 0;
+        if (resized) updateView();
+        const auto revision = m_engine->stage.revision();
+        const bool due = !m_drawn || resized || (revision != m_drawnRevision && time - m_lastDraw >= minDrawGapMs);
+        if (due) {
+            m_renderer.draw(m_engine->stage);
+            m_drawnRevision = revision;
+            m_lastDraw = time;
+            if (!m_drawn) jsFirstFrameDrawn();
+            m_drawn = true;
+        }
+        return EM_TRUE;
+    }
+
+    GameHooks m_hooks;
+    Backend m_backend;
+    CanvasRenderer m_renderer;
+    ContentArea m_area;
+    Letterbox m_box;
+    std::unique_ptr<Engine> m_engine;
+    double m_lastTime = -1, m_pending = 0, m_lastDraw = 0;
+    std::uint64_t m_drawnRevision = 0;
+    bool m_drawn = false;
+};
+
+std::unique_ptr<WebGame> theGame;
+
+}  // namespace
+
+void runGame(GameHooks hooks)
+{
+    if (theGame) return;
+    theGame = std::make_unique<WebGame>(std::move(hooks));
+    theGame->begin();
+}
+
+Engine* runningEngine() { return theGame ? theGame->engine() : nullptr; }
+Backend* runningBackend() { return theGame && theGame->engine() ? &theGame->backend() : nullptr; }
+Letterbox currentView() { return theGame ? theGame->view() : Letterbox{}; }
+
+}  // namespace engine::web
+
+// Called by the page's script.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void engine_web_loaded()
+{
+    if (engine::web::theGame) engine::web::theGame->start();
+}
+
+// phase: 0 began, 1 moved, 2 ended, 3 cancelled; x, y in canvas pixels.
+EMSCRIPTEN_KEEPALIVE void engine_web_touch(int phase, double x, double y)
+{
+    if (engine::web::theGame) engine::web::theGame->touch(phase, x, y);
+}
+
+}

@@ -1,0 +1,54 @@
+// The game in a browser page: the canvas, Web Audio, localStorage, the
+// page's touches and its animation frames. The game hands in its start-up
+// and a few rules; nothing here knows about trivia.
+//
+// runGame() measures the canvas, fixes the content area, and has the
+// script load every picture (the "@2x" ones on sharp screens), font and
+// sound while the page shows its progress bar. Once they are in, it makes
+// the engine, runs the game's start-up and from then on advances the clock
+// with real time on every animation frame, redrawing (at most 30 times a
+// second) only when the stage changed or the canvas was resized.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/fonts.h"
+#include "engine/web/canvas_font_metrics.h"
+#include "engine/web/local_storage_files.h"
+#include "engine/web/web_ads.h"
+#include "engine/web/web_audio.h"
+#include "engine/web/web_system.h"
+
+namespace engine::web {
+
+struct GameHooks {
+    std::function<ContentArea(int pixelWidth, int pixelHeight)> contentArea;
+    std::function<bool(double pixelsPerUnit)> highResolution;  // use "@2x" pictures?
+    FontFiles fonts;
+    std::string storeKeyPrefix;            // localStorage key of a store = prefix + its name
+    std::function<void(Engine&)> startUp;  // runs once everything is loaded
+};
+
+// The services of the web backend, and what each of them was asked.
+struct Backend {
+    explicit Backend(const GameHooks& hooks) : storeFiles(hooks.storeKeyPrefix), metrics(hooks.fonts) {}
+    WebAudio audio;
+    LocalStorageFiles storeFiles;
+    WebAds ads;
+    WebSystem system;
+    WebConsole console;
+    CanvasFontMetrics metrics;
+};
+
+// Starts loading and returns at once; the browser runs the game from then on.
+void runGame(GameHooks hooks);
+
+// The running game's engine and services; null while loading.
+Engine* runningEngine();
+Backend* runningBackend();
+// Where the content lies in the canvas now, in device pixels.
+Letterbox currentView();
+
+}  // namespace engine::web

@@ -1,0 +1,56 @@
+# Lays out the web site in SITE_DIR: the page, the program from
+# PROGRAM_DIR, the pictures, sounds, fonts (with their licences) and icons,
+# files.json (every file with its size, and the build's version) and the
+# service worker with this build's file list and version.
+# Run as: cmake -DSOURCE_DIR=... -DPROGRAM_DIR=... -DSITE_DIR=... -P MakeSite.cmake
+foreach(variable SOURCE_DIR PROGRAM_DIR SITE_DIR)
+  if(NOT ${variable})
+    message(FATAL_ERROR "MakeSite.cmake needs ${variable}")
+  endif()
+endforeach()
+get_filename_component(SITE_DIR ${SITE_DIR} ABSOLUTE)
+get_filename_component(SOURCE_DIR ${SOURCE_DIR} ABSOLUTE)
+string(FIND "${SOURCE_DIR}/" "${SITE_DIR}/" _inside)
+if(_inside EQUAL 0)
+  message(FATAL_ERROR "the site folder must not hold the source tree: ${SITE_DIR}")
+endif()
+
+file(REMOVE_RECURSE ${SITE_DIR})
+file(MAKE_DIRECTORY ${SITE_DIR})
+file(COPY ${SOURCE_DIR}/webapp/index.html ${SOURCE_DIR}/webapp/page.js ${SOURCE_DIR}/webapp/manifest.webmanifest
+     DESTINATION ${SITE_DIR})
+file(COPY ${PROGRAM_DIR}/houdini-trivia.js ${PROGRAM_DIR}/houdini-trivia.wasm DESTINATION ${SITE_DIR})
+
+file(GLOB _pictures ${SOURCE_DIR}/assets/images/*.png ${SOURCE_DIR}/assets/images/*.jpg)
+file(GLOB _sounds ${SOURCE_DIR}/assets/sounds/*.mp3)
+file(GLOB _fonts ${SOURCE_DIR}/assets/fonts/*.ttf ${SOURCE_DIR}/assets/fonts/*.txt)
+file(GLOB _icons ${SOURCE_DIR}/assets/icon/*.png)
+file(COPY ${_pictures} DESTINATION ${SITE_DIR}/assets/images)
+file(COPY ${_sounds} DESTINATION ${SITE_DIR}/assets/sounds)
+file(COPY ${_fonts} DESTINATION ${SITE_DIR}/assets/fonts)
+file(COPY ${_icons} DESTINATION ${SITE_DIR}/icons)
+
+# The list, and a version that changes whenever any file does.
+file(GLOB_RECURSE _files RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
+list(SORT _files)
+set(_entries "")
+set(_digests "")
+set(_cached "\"./\"")
+foreach(path ${_files})
+  if(path MATCHES "[\"\\\\]")
+    message(FATAL_ERROR "a site file name must not hold quotes or backslashes: ${path}")
+  endif()
+  file(SIZE ${SITE_DIR}/${path} _size)
+  file(SHA256 ${SITE_DIR}/${path} _digest)
+  string(APPEND _digests "${path} ${_digest}\n")
+  list(APPEND _entries "    {\"path\": \"${path}\", \"size\": ${_size}}")
+  string(APPEND _cached ",\n  \"${path}\"")
+endforeach()
+string(SHA256 _version "${_digests}")
+string(SUBSTRING ${_version} 0 16 SITE_VERSION)
+list(JOIN _entries ",\n" _entries)
+file(WRITE ${SITE_DIR}/files.json "{\n  \"version\": \"${SITE_VERSION}\",\n  \"files\": [\n${_entries}\n  ]\n}\n")
+string(APPEND _cached ",\n  \"files.json\"")
+set(SITE_FILES "[\n  ${_cached}\n]")
+configure_file(${SOURCE_DIR}/webapp/sw.js.in ${SITE_DIR}/sw.js @ONLY)
+message(STATUS "web site ${SITE_VERSION} in ${SITE_DIR}")

@@ -1,0 +1,28 @@
+// The game in a browser: the same start-up and screens as on the desktop,
+// on the web backend. The page (index.html, page.js) loads this program.
+#include <memory>
+
+#include "app/config.h"
+#include "app/startup.h"
+#include "engine/web/web_game.h"
+#include "webapp/running_game.h"
+
+namespace {
+std::unique_ptr<trivia::Game> theGame;
+}  // namespace
+
+namespace trivia::web {
+const Game* runningGame() { return theGame.get(); }
+}  // namespace trivia::web
+
+int main()
+{
+    engine::web::GameHooks hooks;
+    hooks.contentArea = trivia::contentAreaFor;
+    hooks.highResolution = trivia::usesHighResolution;
+    hooks.fonts = trivia::gameFonts();
+    hooks.storeKeyPrefix = "houdini-trivia/";
+    hooks.startUp = [](engine::Engine& engine) { theGame = trivia::startUp(engine); };
+    engine::web::runGame(std::move(hooks));
+    return 0;  // the browser runs the game from here on
+}

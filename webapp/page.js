@@ -1,0 +1,137 @@
+// The page around the game: the loading screen and its progress bar, the
+// service worker that keeps the game playable offline once it has loaded,
+// and full screen on a tap where the browser allows it.
+(function () {
+  'use strict';
+  var canvas = document.getElementById('game');
+  var loading = document.getElementById('loading');
+  var bar = loading.querySelector('[role=progressbar]');
+  var fill = document.getElementById('progress-fill');
+  var message = document.getElementById('loading-message');
+  // Share of the bar for the program; pictures, fonts and sounds fill the rest.
+  var programShare = 0.3;
+  var shown = 0;
+
+  function show(fraction) {
+    shown = Math.max(shown, Math.min(1, Math.max(0, fraction)));
+    fill.style.width = (shown * 100).toFixed(1) + '%';
+    bar.setAttribute('aria-valuenow', String(Math.round(shown * 100)));
+  }
+
+  var hasFailed = false;
+  function failed(what) {
+    if (hasFailed) return;
+    hasFailed = true;
+    console.error('Houdini Trivia could not load: ' + what);
+    loading.classList.remove('done');
+    loading.classList.add('failed');
+    message.textContent = 'The game could not load. Tap to try again.';
+    loading.addEventListener('click', function () {
+      location.reload();
+    });
+  }
+
+  // The program's bytes, with progress where the server tells the length.
+  function fetchWithProgress(url, progress) {
+    return fetch(url).then(function (response) {
+      if (!response.ok) throw new Error(url + ': HTTP ' + response.status);
+      var total = Number(response.headers.get('Content-Length')) || 0;
+      if (!response.body || !response.body.getReader || !total) return response.arrayBuffer();
+      var reader = response.body.getReader();
+      var chunks = [];
+      var received = 0;
+      function pump() {
+        return reader.read().then(function (step) {
+          if (step.done) {
+            var bytes = new Uint8Array(received);
+            var at = 0;
+            chunks.forEach(function (chunk) {
+              bytes.set(chunk, at);
+              at += chunk.length;
+            });
+            return bytes.buffer;
+          }
+          chunks.push(step.value);
+          received += step.value.length;
+          progress(received / total);
+          return pump();
+        });
+      }
+      return pump();
+    });
+  }
+
+  window.Module = {
+    canvas: canvas,
+    instantiateWasm: function (imports, receive) {
+      fetchWithProgress('houdini-trivia.wasm', function (fraction) {
+        show(programShare * fraction);
+      })
+        .then(function (bytes) {
+          return WebAssembly.instantiate(bytes, imports);
+        })
+        .then(function (result) {
+          show(programShare);
+          receive(result.instance, result.module);
+        }, function (error) {
+          failed(String(error));
+        });
+      return {};
+    },
+    onLoadProgress: function (done, total) {
+      show(programShare + (1 - programShare) * (total > 0 ? done / total : 1));
+    },
+    onLoadFailed: failed,
+    onGameReady: function () {
+      show(1);
+      loading.classList.add('done');
+    },
+    onAbort: function (what) {
+      failed(String(what));
+    },
+  };
+
+  // The program; it failing to arrive (offline on a first visit) is a failed load.
+  var program = document.createElement('script');
+  program.src = 'houdini-trivia.js';
+  program.async = true;
+  program.onerror = function () {
+    failed('houdini-trivia.js');
+  };
+  document.body.appendChild(program);
+
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    window.addEventListener('load', function () {
+      navigator.serviceWorker.register('sw.js').catch(function (error) {
+        console.warn('offline play unavailable: ' + error);
+      });
+    });
+  }
+
+  // Full screen, and the phone held upright, on a tap where the browser lets
+  // a page do that (Android; not iPhone Safari, whose page stays as it is).
+  function lockPortrait() {
+    if (screen.orientation && screen.orientation.lock) screen.orientation.lock('portrait').catch(function () {});
+  }
+  function goFullScreen(event) {
+    if (event.pointerType && event.pointerType !== 'touch') return;
+    if (document.fullscreenElement || document.webkitFullscreenElement) return;
+    var root = document.documentElement;
+    var request = root.requestFullscreen || root.webkitRequestFullscreen;
+    if (!request) return;
+    try {
+      var pending = request.call(root, { navigationUI: 'hide' });
+      if (pending && pending.then) pending.then(lockPortrait, function () {});
+    } catch (error) {
+      // Not allowed here: the page stays as it is.
+    }
+  }
+  document.addEventListener(window.PointerEvent ? 'pointerup' : 'touchend', goFullScreen);
+
+  // No pinch or double-tap zoom (older Safari ignores user-scalable=no).
+  ['gesturestart', 'gesturechange', 'dblclick'].forEach(function (name) {
+    document.addEventListener(name, function (event) {
+      event.preventDefault();
+    });
+  });
+})();

@@ -1,0 +1,114 @@
+// What the page's test hook (window.trivia, test_hook.js) reads: the state
+// report the headless driver prints for "state", the drawn objects with
+// their centres in content units, and where the content lies in the
+// canvas. Each call returns JSON that stays valid until the next call.
+#include <string>
+
+#include <emscripten/emscripten.h>
+#include <nlohmann/json.hpp>
+
+#include "app/state_report.h"
+#include "engine/web/web_game.h"
+#include "webapp/running_game.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const char* kindName(engine::Kind kind)
+{
+    switch (kind) {
+    case engine::Kind::Image: return "image";
+    case engine::Kind::Text: return "text";
+    case engine::Kind::Rect: return "rect";
+    case engine::Kind::Button: return "button";
+    case engine::Kind::Group: return "group";
+    }
+    return "?";
+}
+
+const char* layerName(engine::Layer layer)
+{
+    switch (layer) {
+    case engine::Layer::Screen: return "screen";
+    case engine::Layer::Panel: return "panel";
+    case engine::Layer::System: return "system";
+    }
+    return "?";
+}
+
+const char* hand(std::string text)
+{
+    static std::string kept;
+    kept = std::move(text);
+    return kept.c_str();
+}
+
+trivia::Observations observations(const engine::web::Backend& backend)
+{
+    trivia::Observations seen;
+    seen.adProvider = backend.ads.provider();
+    seen.adAppId = backend.ads.appId();
+    seen.interstitials = backend.ads.interstitials();
+    seen.links = backend.system.links();
+    for (const auto& play : backend.audio.plays()) seen.sounds.push_back({play.t, play.name, play.channel});
+    seen.console = backend.console.lines();
+    seen.saves = backend.storeFiles.saves();
+    seen.immersive = backend.system.immersiveRequests();
+    seen.statusBarHidden = backend.system.statusBarHidden();
+    return seen;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The state report, or "null" while the game loads.
+EMSCRIPTEN_KEEPALIVE const char* trivia_state()
+{
+    const auto* game = trivia::web::runningGame();
+    auto* backend = engine::web::runningBackend();
+    if (!game || !backend) return "null";
+    return hand(trivia::stateReport(*game, observations(*backend), backend->storeFiles));
+}
+
+// Every drawn object back to front, or "null" while the game loads.
+EMSCRIPTEN_KEEPALIVE const char* trivia_dump()
+{
+    auto* engine = engine::web::runningEngine();
+    if (!engine) return "null";
+    Json objects = Json::array();
+    engine->stage.forEachDrawn([&](const engine::DisplayObject& object, double alpha, engine::Layer layer) {
+        Json o;
+        o["name"] = object.name();
+        o["kind"] = kindName(object.kind());
+        if (object.kind() == engine::Kind::Text) o["text"] = static_cast<const engine::Text&>(object).text();
+        o["x"] = object.x();
+        o["y"] = object.y();
+        o["width"] = object.width();
+        o["height"] = object.height();
+        o["alpha"] = alpha;
+        if (object.kind() == engine::Kind::Button)
+            o["enabled"] = static_cast<const engine::Button&>(object).isEnabled();
+        o["layer"] = layerName(layer);
+        objects.push_back(std::move(o));
+    });
+    Json json;
+    json["t"] = engine->clock.now();
+    json["changing"] = engine->screens.changing();
+    json["objects"] = std::move(objects);
+    return hand(json.dump());
+}
+
+// The letterbox: canvas pixels per content unit and the content's corner.
+EMSCRIPTEN_KEEPALIVE const char* trivia_view()
+{
+    const auto box = engine::web::currentView();
+    Json json;
+    json["scale"] = box.scale;
+    json["offsetX"] = box.offsetX;
+    json["offsetY"] = box.offsetY;
+    return hand(json.dump());
+}
+
+}

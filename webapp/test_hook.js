@@ -1,0 +1,25 @@
+// window.trivia: a small window into the running game for the browser test
+// (and for anyone at the console). It only reads; it never changes the game.
+//   trivia.state()           the state report, as JSON text (null while loading)
+//   trivia.dump()            the drawn objects, centres in content units
+//   trivia.pagePoint(x, y)   a point in content units -> { x, y } in CSS pixels
+globalThis.trivia = {
+  ready: function () {
+    return typeof Module['_trivia_state'] === 'function' && this.state() !== 'null';
+  },
+  state: function () {
+    return UTF8ToString(Module['_trivia_state']());
+  },
+  dump: function () {
+    return JSON.parse(UTF8ToString(Module['_trivia_dump']()));
+  },
+  pagePoint: function (x, y) {
+    var view = JSON.parse(UTF8ToString(Module['_trivia_view']()));
+    var canvas = engineWeb.canvas.get();
+    var box = canvas.getBoundingClientRect();
+    return {
+      x: box.left + ((view.offsetX + x * view.scale) * box.width) / canvas.width,
+      y: box.top + ((view.offsetY + y * view.scale) * box.height) / canvas.height,
+    };
+  },
+};
