@@ -83,6 +83,7 @@
     },
     onLoadFailed: failed,
     onGameReady: function () {
+      if (performance.mark) performance.mark('game-ready');
       show(1);
       loading.classList.add('done');
     },

@@ -5,7 +5,7 @@
 //   trivia.pagePoint(x, y)   a point in content units -> { x, y } in CSS pixels
 globalThis.trivia = {
   ready: function () {
-    return typeof Module['_trivia_state'] === 'function' && this.state() !== 'null';
+    return Module['calledRun'] === true && this.state() !== 'null';
   },
   state: function () {
     return UTF8ToString(Module['_trivia_state']());

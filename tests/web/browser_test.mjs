@@ -141,6 +141,11 @@ test('the game plays in a phone browser, saves the hint and works offline', asyn
     const s = await state();
     assert.equal(s.stores.hints, 50, 'a first visit seeds the hints');
     await screenshot('web-title.png');
+    const loaded = await page.evaluate(() =>
+      performance.getEntriesByType('resource').reduce((sum, entry) => sum + entry.encodedBodySize, 0) +
+      performance.getEntriesByType('navigation')[0].encodedBodySize);
+    const readyAt = await page.evaluate(() => performance.getEntriesByName('game-ready')[0].startTime);
+    console.log(`first visit: ${loaded} bytes fetched, title drawn ${Math.round(readyAt)} ms after navigation`);
   });
 
   await t.test('question 1 answered right counts a point', async () => {
@@ -206,13 +211,16 @@ test('the game plays in a phone browser, saves the hint and works offline', asyn
     }
   });
 
-  await t.test('the spent hint survives a reload', async () => {
+  await t.test('the spent hint survives a reload; a broken record counts as absent', async () => {
+    await page.evaluate(() => localStorage.setItem('houdini-trivia/skips', 'not a store record'));
     await page.reload();
     await waitForTitle();
     const s = await state();
     assert.equal(s.stores.hints, 49);
     assert.equal(s.Hints, 50, 'yet every game starts with 50 hints');
     assert.match(s.console.join('\n'), /hints=49 \(loaded\)/);
+    assert.match(s.console.join('\n'), /skips=50 \(seeded\)/);
+    assert.equal(s.stores.skips, 50, 'the broken record is replaced by a good one');
   });
 
   await t.test('the game loads again with the network gone', async () => {
@@ -230,6 +238,34 @@ test('the game plays in a phone browser, saves the hint and works offline', asyn
       await waitForState('question 1, offline', (s) => s.screen === 'ques1');
     } finally {
       await context.setOffline(false);
+    }
+  });
+
+  await t.test('a browser that refuses storage still plays', async () => {
+    const refusing = await browser.newContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+    try {
+      await refusing.route((url) => url.host !== new URL(server.url).host, (route) => route.abort());
+      // As private modes and blocked site data do: localStorage itself throws.
+      await refusing.addInitScript(() => {
+        Object.defineProperty(window, 'localStorage', {
+          get() {
+            throw new DOMException('The operation is insecure.', 'SecurityError');
+          },
+        });
+      });
+      const other = await refusing.newPage();
+      const errors = [];
+      other.on('pageerror', (error) => errors.push(error.message));
+      await other.goto(server.url);
+      await other.waitForFunction(
+        () => window.trivia && window.trivia.ready() && JSON.parse(window.trivia.state()).screen === 'start', null, wait);
+      const s = JSON.parse(await other.evaluate(() => window.trivia.state()));
+      assert.deepEqual(s.stores, { skips: null, removes: null, hints: null }, 'nothing could be saved');
+      assert.equal(s.Hints, 50);
+      assert.match(s.console.join('\n'), /could not save the store "hints"/);
+      assert.deepEqual(errors, []);
+    } finally {
+      await refusing.close();
     }
   });
 
