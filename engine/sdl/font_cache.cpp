@@ -4,7 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <fstream>
-#include <iterator>
+#include <system_error>
 
 #include "engine/sdl/log_once.h"
 
@@ -22,18 +22,23 @@ void FontCache::preload()
 
 const std::vector<unsigned char>* FontCache::bytesOf(const std::string& file)
 {
-    const std::lock_guard lock(m_bytesMutex);
-    auto it = m_bytes.find(file);
-    if (it == m_bytes.end()) {
-        std::optional<std::vector<unsigned char>> contents;
-        std::ifstream in(m_folder / file, std::ios::binary);
-        if (in) {
-            std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (!in.bad() && !bytes.empty()) contents = std::move(bytes);
-        }
-        it = m_bytes.emplace(file, std::move(contents)).first;
+    {
+        const std::lock_guard lock(m_bytesMutex);
+        const auto it = m_bytes.find(file);
+        if (it != m_bytes.end()) return it->second ? &*it->second : nullptr;
     }
-    return it->second ? &*it->second : nullptr;
+    // Read outside the lock; if two threads read the same file the first copy stays.
+    std::optional<std::vector<unsigned char>> contents;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(m_folder / file, error);
+    std::ifstream in(m_folder / file, std::ios::binary);
+    if (!error && size > 0 && in) {
+        std::vector<unsigned char> bytes(size);
+        if (in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) contents = std::move(bytes);
+    }
+    const std::lock_guard lock(m_bytesMutex);
+    const auto& stored = m_bytes.emplace(file, std::move(contents)).first->second;
+    return stored ? &*stored : nullptr;
 }
 
 FontPtr FontCache::open(const std::string& file, int pixelSize)

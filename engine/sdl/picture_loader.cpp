@@ -1,28 +1,17 @@
 #include "engine/sdl/picture_loader.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include "engine/sdl/picture_pixels.h"
 
 namespace engine::sdl {
 
-SurfacePtr decodePicture(const std::filesystem::path& file)
-{
-    SurfacePtr decoded(IMG_Load(file.c_str()));
-    if (!decoded) return nullptr;
-    const bool transparent = SDL_ISPIXELFORMAT_ALPHA(decoded->format->format) || decoded->format->palette ||
-                             SDL_HasColorKey(decoded.get());
-    const Uint32 format = transparent ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
-    if (decoded->format->format == format) return decoded;
-    return SurfacePtr(SDL_ConvertSurfaceFormat(decoded.get(), format, 0));
-}
-
 PictureLoader::PictureLoader(int threads)
 {
+    initialiseImageCodecs();
     if (threads < 1) threads = 1;
     for (int i = 0; i < threads; ++i) m_threads.emplace_back([this] { work(); });
 }
 
-PictureLoader::~PictureLoader()
+void PictureLoader::stop()
 {
     {
         const std::lock_guard lock(m_mutex);
@@ -31,13 +20,16 @@ PictureLoader::~PictureLoader()
     }
     m_wake.notify_all();
     for (auto& thread : m_threads) thread.join();
+    m_threads.clear();
+    const std::lock_guard lock(m_mutex);
+    m_jobs.clear();
 }
 
 void PictureLoader::request(const std::filesystem::path& file)
 {
     {
         const std::lock_guard lock(m_mutex);
-        if (m_jobs.count(file) != 0) return;
+        if (m_stopping || m_jobs.count(file) != 0) return;
         m_jobs.emplace(file, Job{});
         m_queue.push_back(file);
     }
@@ -63,6 +55,7 @@ SurfacePtr PictureLoader::take(const std::filesystem::path& file)
 
 void PictureLoader::work()
 {
+    const SdlThreadState state;
     std::unique_lock lock(m_mutex);
     while (true) {
         m_wake.wait(lock, [&] { return m_stopping || !m_queue.empty(); });

@@ -16,15 +16,10 @@
 
 namespace engine::sdl {
 
-// Decodes a picture file into a surface in a format every renderer takes
-// as it is (ARGB8888, or RGB888 for pictures without transparency); null
-// when the file is missing or cannot be decoded.
-SurfacePtr decodePicture(const std::filesystem::path& file);
-
 class PictureLoader final {
 public:
     explicit PictureLoader(int threads);
-    ~PictureLoader();  // waits for the decode under way, drops the rest
+    ~PictureLoader() { stop(); }
     PictureLoader(const PictureLoader&) = delete;
     PictureLoader& operator=(const PictureLoader&) = delete;
 
@@ -35,6 +30,9 @@ public:
     // Waits for a requested file and hands over its surface (null when it
     // could not be decoded, or was never requested).
     SurfacePtr take(const std::filesystem::path& file);
+    // Ends the worker threads (after the decodes under way) and drops every
+    // surface not taken; later requests are ignored.
+    void stop();
 
 private:
     struct Job {

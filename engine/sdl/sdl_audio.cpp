@@ -24,6 +24,7 @@ SdlAudio::~SdlAudio()
         Mix_HaltChannel(-1);
         m_chunks.clear();
         Mix_CloseAudio();
+        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
@@ -37,7 +38,10 @@ void SdlAudio::open()
 void SdlAudio::openInBackground()
 {
     if (m_opened || m_opener.joinable()) return;
-    m_opener = std::thread([this] { openDevice(); });
+    m_opener = std::thread([this] {
+        const SdlThreadState state;
+        openDevice();
+    });
 }
 
 void SdlAudio::openDevice()
@@ -50,6 +54,7 @@ void SdlAudio::openDevice()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     } else {
         device = true;
+        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);  // chunks in these formats decode only once their codecs are up
         Mix_AllocateChannels(channelCount);
         Mix_GroupChannels(0, freeChannels - 1, freeGroup);
         for (int channel = 1; channel <= channelCount; ++channel)

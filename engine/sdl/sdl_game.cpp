@@ -1,6 +1,9 @@
 #include "engine/sdl/sdl_game.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -16,6 +19,7 @@
 #include "engine/sdl/log_once.h"
 #include "engine/sdl/picture_loader.h"
 #include "engine/sdl/process_clock.h"
+#include "engine/sdl/renderer_choice.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_system.h"
 #include "engine/sdl/stage_renderer.h"
@@ -96,13 +100,6 @@ struct SdlSession {
     ~SdlSession() { SDL_Quit(); }
 };
 
-RendererPtr createRenderer(SDL_Window* window)
-{
-    // No vsync: the loop paces itself and an idle frame presents nothing.
-    if (RendererPtr renderer{SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)}) return renderer;
-    return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
-}
-
 std::uint64_t randomSeed()
 {
     std::random_device device;
@@ -113,12 +110,26 @@ std::uint64_t randomSeed()
 
 int runGame(const GameHooks& hooks, const RunOptions& options)
 {
+#ifdef __GLIBC__
+    // Decoded pictures are large and short-lived: give each its own mapping,
+    // returned to the system when freed, rather than letting them pile up
+    // in the heap (glibc otherwise raises this threshold as they are freed).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     const std::string program = programName(hooks.title);
     const std::filesystem::path assetRoot = findAssetRoot();
 
-    // Font files are read while the display comes up.
+    // Work that needs no display starts first, on worker threads: the font
+    // files are read and the first frame's pictures decoded while SDL, the
+    // window and the renderer come up.
     auto fonts = std::make_shared<FontCache>(assetRoot / "fonts", hooks.fonts);
     std::jthread fontReader([fonts] { fonts->preload(); });
+    const std::filesystem::path images = assetRoot / "images";
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    PictureLoader loader(std::clamp(static_cast<int>(hooks.firstPictures.size()), 1, std::max(1, cores - 1)));
+    for (const auto& file : hooks.firstPictures) loader.request(images / file);
+    const std::filesystem::path iconFile = assetRoot / "icon" / (program + ".png");
+    if (std::filesystem::exists(iconFile)) loader.request(iconFile);
 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come as finger events only
@@ -128,22 +139,12 @@ int runGame(const GameHooks& hooks, const RunOptions& options)
     }
     const SdlSession session;
     const auto [windowWidth, windowHeight] = windowSize();
-
-    // The first frame's pictures decode on worker threads while the window
-    // and renderer come up; the variant follows the window's likely scale.
-    const std::filesystem::path images = assetRoot / "images";
-    const bool likelyHighResolution = highResolutionFor(hooks, windowWidth, windowHeight);
-    const int decoders = std::clamp(static_cast<int>(hooks.firstPictures.size()), 1,
-                                    std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1));
-    PictureLoader loader(decoders);
-    for (const auto& file : hooks.firstPictures) {
-        if (likelyHighResolution && std::filesystem::exists(images / highResolutionName(file)))
-            loader.request(images / highResolutionName(file));
-        else
-            loader.request(images / file);
-    }
-    const std::filesystem::path iconFile = assetRoot / "icon" / (program + ".png");
-    if (std::filesystem::exists(iconFile)) loader.request(iconFile);
+    // Most windows show the plain pictures; one big enough for "@2x" ones
+    // decodes those as well (the plain ones are dropped after the first frame).
+    if (highResolutionFor(hooks, windowWidth, windowHeight))
+        for (const auto& file : hooks.firstPictures)
+            if (std::filesystem::exists(images / highResolutionName(file)))
+                loader.request(images / highResolutionName(file));
 
     // Sound opens on its own thread; sounds load as handles meanwhile.
     SdlAudio audio(assetRoot / "sounds");
@@ -151,7 +152,7 @@ int runGame(const GameHooks& hooks, const RunOptions& options)
 
     WindowPtr window(SDL_CreateWindow(hooks.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       windowWidth, windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    RendererPtr renderer = window ? createRenderer(window.get()) : nullptr;
+    RendererPtr renderer = window ? createWindowRenderer(window.get()) : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "%s: cannot open a display: %s\n", program.c_str(), SDL_GetError());
         return 1;
@@ -180,6 +181,7 @@ int runGame(const GameHooks& hooks, const RunOptions& options)
         return 0;
     }
     if (SurfacePtr icon = loader.take(iconFile)) SDL_SetWindowIcon(window.get(), icon.get());
+    loader.stop();  // later pictures decode when first drawn
 
     double idleStartCpu = 0;
     std::uint64_t idleStart = 0, idleEnd = 0;

@@ -13,6 +13,8 @@ void SdlDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window
 void SdlDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 void SdlDeleter::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 
+SdlThreadState::~SdlThreadState() { SDL_TLSCleanup(); }
+
 TtfLibrary::TtfLibrary() : m_ok(TTF_Init() == 0) {}
 
 TtfLibrary::~TtfLibrary()

@@ -29,6 +29,16 @@ using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
 using ChunkPtr = std::unique_ptr<Mix_Chunk, SdlDeleter>;
 using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
 
+// Frees SDL's per-thread state (its error message) when a worker thread of
+// ours that called SDL ends; SDL frees it itself only for its own threads.
+class SdlThreadState final {
+public:
+    SdlThreadState() = default;
+    ~SdlThreadState();
+    SdlThreadState(const SdlThreadState&) = delete;
+    SdlThreadState& operator=(const SdlThreadState&) = delete;
+};
+
 // Keeps SDL_ttf initialised while it lives (SDL_ttf counts its users).
 class TtfLibrary final {
 public:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/sdl/font_cache.h"
 #include "engine/stage.h"
@@ -68,7 +69,7 @@ void StageRenderer::setView(const Letterbox& box, double contentWidth, double co
     m_box = box;
     m_contentWidth = contentWidth;
     m_contentHeight = contentHeight;
-    m_highResolution = highResolution;
+    m_pictures.setHighResolution(highResolution);
 }
 
 RendererCounters StageRenderer::counters() const
@@ -99,6 +100,7 @@ void StageRenderer::draw(const Stage& stage)
 
     SDL_RenderSetClipRect(m_renderer, &content);
     ++m_frame;
+    preparePictures(stage);
     stage.forEachDrawn([this](const DisplayObject& object, double alpha, Layer) { drawObject(object, alpha); });
     SDL_RenderSetClipRect(m_renderer, nullptr);
 
@@ -119,17 +121,34 @@ void StageRenderer::drawObject(const DisplayObject& object, double alpha)
     }
 }
 
+SDL_Rect StageRenderer::pixelRect(const DisplayObject& object) const
+{
+    const double s = m_box.scale, w = std::abs(object.width()), h = std::abs(object.height());
+    const double left = m_box.offsetX + (object.x() - w / 2) * s, top = m_box.offsetY + (object.y() - h / 2) * s;
+    return snapped(left, top, left + w * s, top + h * s);
+}
+
+void StageRenderer::preparePictures(const Stage& stage)
+{
+    std::vector<PictureCache::Request> requests;
+    stage.forEachDrawn([&](const DisplayObject& object, double alpha, Layer) {
+        if (alpha <= 0 || (object.kind() != Kind::Image && object.kind() != Kind::Button)) return;
+        const auto& image = static_cast<const Image&>(object);
+        const SDL_Rect rect = pixelRect(image);
+        if (!image.file().empty() && rect.w > 0 && rect.h > 0) requests.push_back({image.file(), rect.w, rect.h});
+    });
+    m_pictures.prepare(requests, m_frame);
+}
+
 void StageRenderer::drawPicture(const DisplayObject& object, double alpha)
 {
     const auto& image = static_cast<const Image&>(object);
     if (image.file().empty()) return;
-    const double s = m_box.scale, w = std::abs(image.width()), h = std::abs(image.height());
-    const double left = m_box.offsetX + (image.x() - w / 2) * s, top = m_box.offsetY + (image.y() - h / 2) * s;
-    const SDL_Rect rect = snapped(left, top, left + w * s, top + h * s);
+    const SDL_Rect rect = pixelRect(image);
     if (rect.w <= 0 || rect.h <= 0) return;
 
     const Uint8 a = toByte(alpha);
-    const auto picture = m_pictures.get(image.file(), m_highResolution, m_frame);
+    const auto picture = m_pictures.get({image.file(), rect.w, rect.h}, m_frame);
     if (!picture.texture) {
         drawPlaceholder(m_renderer, rect, a);
         return;
@@ -150,9 +169,8 @@ void StageRenderer::drawPicture(const DisplayObject& object, double alpha)
 void StageRenderer::drawRect(const DisplayObject& object, double alpha)
 {
     const auto& shape = static_cast<const Rect&>(object);
-    const double s = m_box.scale, w = std::abs(shape.width()), h = std::abs(shape.height());
-    const double left = m_box.offsetX + (shape.x() - w / 2) * s, top = m_box.offsetY + (shape.y() - h / 2) * s;
-    const SDL_Rect rect = snapped(left, top, left + w * s, top + h * s);
+    const double s = m_box.scale;
+    const SDL_Rect rect = pixelRect(shape);
     if (rect.w <= 0 || rect.h <= 0) return;
 
     const SDL_Color colour{toByte(shape.fill().r), toByte(shape.fill().g), toByte(shape.fill().b), 255};

@@ -21,6 +21,8 @@
 #include "engine/sdl/picture_cache.h"
 #include "engine/sdl/text_cache.h"
 
+struct SDL_Rect;
+
 namespace engine {
 class Stage;
 class DisplayObject;
@@ -55,6 +57,8 @@ public:
     void dropTextures();  // after the renderer lost its device
 
 private:
+    SDL_Rect pixelRect(const DisplayObject& object) const;
+    void preparePictures(const Stage& stage);
     void drawObject(const DisplayObject& object, double alpha);
     void drawPicture(const DisplayObject& object, double alpha);
     void drawRect(const DisplayObject& object, double alpha);
@@ -67,7 +71,6 @@ private:
     CornerCache m_corners;
     Letterbox m_box;
     double m_contentWidth = 0, m_contentHeight = 0;
-    bool m_highResolution = false;
     std::uint64_t m_frame = 0;
 };
 

@@ -1,0 +1,96 @@
+#include "engine/sdl/picture_pixels.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdint>
+#include <cstring>
+#include <mutex>
+
+namespace engine::sdl {
+
+void initialiseImageCodecs()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+SurfacePtr decodePicture(const std::filesystem::path& file)
+{
+    return toRendererPixels(SurfacePtr(IMG_Load(file.c_str())));
+}
+
+namespace {
+
+SurfacePtr blank(int width, int height, Uint32 format)
+{
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
+}
+
+// Bytes R, G, B, A (what PNG decoding gives) to ARGB8888.
+SurfacePtr fromRgba(const SDL_Surface& source)
+{
+    SurfacePtr target = blank(source.w, source.h, SDL_PIXELFORMAT_ARGB8888);
+    if (!target) return nullptr;
+    for (int y = 0; y < source.h; ++y) {
+        const auto* in = static_cast<const std::uint8_t*>(source.pixels) + y * source.pitch;
+        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + y * target->pitch);
+        for (int x = 0; x < source.w; ++x, in += 4)
+            out[x] = std::uint32_t{in[3]} << 24 | std::uint32_t{in[0]} << 16 | std::uint32_t{in[1]} << 8 | in[2];
+    }
+    return target;
+}
+
+// Bytes R, G, B (what JPEG decoding gives) to RGB888.
+SurfacePtr fromRgb(const SDL_Surface& source)
+{
+    SurfacePtr target = blank(source.w, source.h, SDL_PIXELFORMAT_RGB888);
+    if (!target) return nullptr;
+    for (int y = 0; y < source.h; ++y) {
+        const auto* in = static_cast<const std::uint8_t*>(source.pixels) + y * source.pitch;
+        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + y * target->pitch);
+        for (int x = 0; x < source.w; ++x, in += 3)
+            out[x] = 0xFF000000u | std::uint32_t{in[0]} << 16 | std::uint32_t{in[1]} << 8 | in[2];
+    }
+    return target;
+}
+
+}  // namespace
+
+SurfacePtr toRendererPixels(SurfacePtr surface)
+{
+    if (!surface) return nullptr;
+    const Uint32 format = surface->format->format;
+    if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) return surface;
+    if (SDL_MUSTLOCK(surface.get())) return SurfacePtr(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (format == SDL_PIXELFORMAT_RGBA32) return fromRgba(*surface);
+    if (format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get())) return fromRgb(*surface);
+    const bool transparent = SDL_ISPIXELFORMAT_ALPHA(format) || surface->format->palette || SDL_HasColorKey(surface.get());
+    return SurfacePtr(SDL_ConvertSurfaceFormat(surface.get(),
+                                               transparent ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, 0));
+}
+
+bool isOpaque(const SDL_Surface& surface)
+{
+    if (!SDL_ISPIXELFORMAT_ALPHA(surface.format->format)) return true;
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch);
+        std::uint32_t all = 0xFF000000u;
+        for (int x = 0; x < surface.w; ++x) all &= row[x];
+        if (all < 0xFF000000u) return false;
+    }
+    return true;
+}
+
+SurfacePtr scalePicture(SurfacePtr surface, int width, int height)
+{
+    if (!surface || width < 1 || height < 1) return nullptr;
+    if (surface->w == width && surface->h == height) return surface;
+    SurfacePtr target = blank(width, height, surface->format->format);
+    if (!target) return nullptr;
+    if (SDL_SoftStretchLinear(surface.get(), nullptr, target.get(), nullptr) != 0) return nullptr;
+    return target;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,30 @@
+// Turning decoded pictures into the pixels the renderers copy fastest:
+// 32-bit ARGB8888 (with transparency) or RGB888 (without), converted with
+// plain loops (SDL's general converter is several times slower for the two
+// layouts that image decoders produce), and scaled with bilinear filtering
+// to the exact size they are drawn at when the renderer draws in software.
+// Safe to call from worker threads.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/sdl/sdl_handles.h"
+
+namespace engine::sdl {
+
+// Makes the image codecs ready; call on the main thread before decoding on others.
+void initialiseImageCodecs();
+
+// Decodes a picture file; null when it is missing or cannot be decoded.
+SurfacePtr decodePicture(const std::filesystem::path& file);
+
+// ARGB8888 or RGB888 pixels of any decoded surface (null on failure).
+SurfacePtr toRendererPixels(SurfacePtr surface);
+
+// Whether every pixel is fully opaque (such a picture is copied without blending).
+bool isOpaque(const SDL_Surface& surface);
+
+// The picture at width x height pixels (the same surface when it already is).
+SurfacePtr scalePicture(SurfacePtr surface, int width, int height);
+
+}  // namespace engine::sdl

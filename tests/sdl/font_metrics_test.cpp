@@ -1,0 +1,80 @@
+// Text measurement with the bundled fonts, and what happens without them.
+#include "engine/sdl/ttf_font_metrics.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/sdl/sdl_test_support.h"
+
+namespace {
+
+const std::filesystem::path fonts = SDL_TEST_FONTS;
+
+TEST(TtfFontMetrics, WidthsGrowWithTheTextAndWithTheSize)
+{
+    const engine::TtfFontMetrics metrics(fonts, sdl_test::bundledFonts());
+    for (const char* role : {"marker felt", "arial"}) {
+        SCOPED_TRACE(role);
+        EXPECT_EQ(metrics.lineWidth(role, 40, ""), 0);
+        const double word = metrics.lineWidth(role, 40, "Houdini");
+        const double sentence = metrics.lineWidth(role, 40, "Houdini escaped from the water torture cell");
+        EXPECT_GT(word, 40);
+        EXPECT_GT(sentence, 3 * word);
+        // Twice the size is about twice as wide (hinting moves it a little).
+        EXPECT_NEAR(metrics.lineWidth(role, 80, "Houdini"), 2 * word, 0.1 * word);
+        EXPECT_GT(metrics.lineHeight(role, 80), metrics.lineHeight(role, 40));
+        EXPECT_GE(metrics.lineHeight(role, 40), 40 * 0.9);
+    }
+}
+
+TEST(TtfFontMetrics, RolesAreMeasuredWithTheirOwnFonts)
+{
+    const engine::TtfFontMetrics metrics(fonts, sdl_test::bundledFonts());
+    EXPECT_NE(metrics.lineWidth("marker felt", 40, "Houdini escaped"), metrics.lineWidth("arial", 40, "Houdini escaped"));
+}
+
+TEST(TtfFontMetrics, AFractionalSizeIsMeasuredInProportion)
+{
+    const engine::TtfFontMetrics metrics(fonts, sdl_test::bundledFonts());
+    const double at40 = metrics.lineWidth("arial", 40, "Houdini");
+    const double at40half = metrics.lineWidth("arial", 40.4, "Houdini");
+    EXPECT_NEAR(at40half, at40 * 40.4 / 40, 1e-9);
+}
+
+TEST(TtfFontMetrics, MissingFontFilesFallBackAndNeverFail)
+{
+    const engine::TtfFontMetrics reference(fonts, sdl_test::bundledFonts());
+    const double arialWidth = reference.lineWidth("arial", 40, "Houdini");
+
+    struct Case {
+        const char* what;
+        std::filesystem::path folder;
+        engine::FontFiles files;
+        bool sameAsArial;
+    };
+    engine::FontFiles missingRole = sdl_test::bundledFonts();
+    missingRole.add("marker felt", "NoSuchFont.ttf");
+    engine::FontFiles notAFont;
+    notAFont.add("marker felt", "../../../../../etc/hostname");
+    notAFont.add("arial", "LiberationSans-Regular.ttf");
+    engine::FontFiles unknownOnly;
+    unknownOnly.add("marker felt", "NoSuchFont.ttf");
+    const Case cases[] = {
+        {"a role whose file is missing takes the fallback", fonts, missingRole, true},
+        {"a file that is not a font takes another bundled one", fonts, notAFont, true},
+        {"no usable font at all is estimated", fonts, unknownOnly, false},
+        {"no font folder at all is estimated", "/nonexistent-fonts", sdl_test::bundledFonts(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const engine::TtfFontMetrics metrics(c.folder, c.files);
+        const double width = metrics.lineWidth("marker felt", 40, "Houdini");
+        EXPECT_GT(width, 0);
+        EXPECT_GT(metrics.lineHeight("marker felt", 40), 0);
+        if (c.sameAsArial) {
+            EXPECT_EQ(width, arialWidth);
+        }
+        EXPECT_GT(metrics.lineWidth("marker felt", 40, "Houdini Houdini"), width);
+    }
+}
+
+}  // namespace
