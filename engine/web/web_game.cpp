@@ -1,7 +1,6 @@
 #include "engine/web/web_game.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 #include <emscripten/emscripten.h>
