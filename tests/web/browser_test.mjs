@@ -162,6 +162,11 @@ test('the game plays in a phone browser, saves the hint and works offline', asyn
     await waitForState('the cheer', (s) => s.sounds.some((sound) => sound.name === 'cheers'));
     assert.deepEqual(
       (await state()).sounds.filter((sound) => sound.name === 'cheers').map((sound) => sound.channel), [16]);
+    // The sounds really decoded, and the touches let the page make sound.
+    await page.waitForFunction(() => engineWeb.audio.buffers.size === 2, null, wait);
+    assert.deepEqual(
+      await page.evaluate(() => [engineWeb.audio.context.state, [...engineWeb.audio.buffers.keys()].sort()]),
+      ['running', ['cheers.mp3', 'click.mp3']]);
     await screenshot('web-feedback-right.png');
   });
 
