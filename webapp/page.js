@@ -86,6 +86,7 @@
       if (performance.mark) performance.mark('game-ready');
       show(1);
       loading.classList.add('done');
+      keepOffline();
     },
     onAbort: function (what) {
       failed(String(what));
@@ -101,11 +102,12 @@
   };
   document.body.appendChild(program);
 
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    window.addEventListener('load', function () {
-      navigator.serviceWorker.register('sw.js').catch(function (error) {
-        console.warn('offline play unavailable: ' + error);
-      });
+  // The offline copy is made once the game is up, so that it never competes
+  // with the first load for the network.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register('sw.js').catch(function (error) {
+      console.warn('offline play unavailable: ' + error);
     });
   }
 
