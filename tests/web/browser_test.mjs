@@ -53,6 +53,15 @@ before(async () => {
     leaving.push(route.request().url());
     return route.abort();
   });
+  // Counts the tabs the game asks the browser for.
+  await context.addInitScript(() => {
+    const open = window.open;
+    window.openedLinks = [];
+    window.open = function (url, ...rest) {
+      window.openedLinks.push(String(url));
+      return open.call(this, url, ...rest);
+    };
+  });
   page = await context.newPage();
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {
@@ -201,15 +210,16 @@ test('the game plays in a phone browser, saves the hint and works offline', asyn
     context.on('page', collect);
     const firstTab = context.waitForEvent('page', wait);
     await tap('review');
-    // The review button acts on every touch event, press and release alike.
-    await waitForState('the store link opened', (s) => s.links.length === 2);
+    // The review button asks on every touch event, press and release alike.
+    await waitForState('the store link asked for', (s) => s.links.length === 2);
     const s = await state();
     assert.equal(s.links[0], s.links[1]);
     assert.match(s.links[0], /^https:\/\/play\.google\.com\/store\/apps\/details\?id=/, 'Google Play off iPhones');
     await firstTab;
     for (const tab of tabs) await tab.waitForLoadState().catch(() => {});
     context.off('page', collect);
-    assert.deepEqual([...new Set(leaving)], [s.links[0]], 'the tabs went for the store link, and nothing else left');
+    assert.deepEqual(await page.evaluate(() => window.openedLinks), [s.links[0]], 'one tab per tap');
+    assert.deepEqual(leaving, [s.links[0]], 'the tab went for the store link, and nothing else left');
     for (const tab of tabs) {
       assert.equal(await tab.evaluate(() => window.opener), null, 'the store page cannot reach the game');
       await tab.close();

@@ -29,7 +29,15 @@ engineWeb.system = {
     stringToUTF8(text, pointer, size);
     return pointer;
   },
+  // A phone opening the same link twice just shows it; a browser would open
+  // two tabs. So a link opens once per touch, however often it is asked for.
+  lastUrl: null,
+  lastTouch: -1,
   openUrl: function (url) {
+    var touch = engineWeb.input.touches;
+    if (url === this.lastUrl && touch === this.lastTouch) return;
+    this.lastUrl = url;
+    this.lastTouch = touch;
     try {
       window.open(url, '_blank', 'noopener');
     } catch (error) {

@@ -10,8 +10,10 @@ engineWeb.input = {
   cancelled: 3,
   active: null,
   started: false,
+  touches: 0, // touches begun so far
 
   send: function (phase, clientX, clientY) {
+    if (phase === this.began) ++this.touches;
     var canvas = engineWeb.canvas.get();
     var box = canvas.getBoundingClientRect();
     var x = (clientX - box.left) * (canvas.width / (box.width || 1));
