@@ -20,6 +20,8 @@ GameLoop::GameLoop(SDL_Window* window, SDL_Renderer* renderer, Engine& engine, S
 {
     m_lastTick = m_ticks();
     m_nextFrame = static_cast<double>(m_lastTick);
+    SDL_RendererInfo info{};
+    m_software = window && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     updateView();
 }
 
@@ -53,6 +55,8 @@ bool GameLoop::iterate()
     if (!m_minimised && (m_needsRedraw || m_engine.stage.revision() != m_drawnRevision)) {
         m_drawnRevision = m_engine.stage.revision();
         m_needsRedraw = false;
+        // A software renderer draws into the window's surface, which a resize replaces.
+        if (m_software) m_stageRenderer.setSoftwareTarget(SDL_GetWindowSurface(m_window));
         m_stageRenderer.draw(m_engine.stage);
         SDL_RenderPresent(m_renderer);
         m_drewLastFrame = true;

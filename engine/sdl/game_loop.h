@@ -60,6 +60,7 @@ private:
     std::uint64_t m_lastTick = 0;
     double m_nextFrame = 0;
     std::uint64_t m_drawnRevision = 0;
+    bool m_software = false;  // the renderer draws into the window's surface
     bool m_needsRedraw = true;
     bool m_minimised = false;
     bool m_quit = false;

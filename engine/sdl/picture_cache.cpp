@@ -21,6 +21,13 @@ PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path folder,
     m_scale = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+void PictureCache::setKeepSurfaces(bool on)
+{
+    if (on == m_keepSurfaces) return;
+    m_keepSurfaces = on;
+    m_pictures.clear();
+}
+
 PictureCache::Key PictureCache::keyOf(const Request& request) const
 {
     return m_scale ? Key{request.file, m_highResolution, request.width, request.height}
@@ -39,6 +46,8 @@ PictureCache::Loaded PictureCache::load(const Key& key)
     if (!surface) surface = obtain(m_folder / file);
     if (surface && width > 0 && height > 0) surface = scalePicture(std::move(surface), width, height);
     const bool opaque = surface && isOpaque(*surface);
+    // Without transparent pixels a picture fades on SDL's fast path for whole-surface alpha.
+    if (opaque && m_scale) surface = withoutAlphaChannel(std::move(surface));
     return {std::move(surface), opaque};
 }
 
@@ -48,7 +57,10 @@ PictureCache::Entry& PictureCache::store(Key key, Loaded loaded, std::uint64_t f
     const std::string& file = std::get<0>(key);
     const SurfacePtr& surface = loaded.surface;
     Entry entry;
-    if (surface) {
+    if (surface && m_keepSurfaces) {
+        entry.opaque = loaded.opaque;
+        entry.surface = std::move(loaded.surface);
+    } else if (surface) {
         entry.opaque = loaded.opaque;
         entry.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
         if (entry.texture) {
@@ -95,7 +107,7 @@ PictureCache::Picture PictureCache::get(const Request& request, std::uint64_t fr
     Key key = keyOf(request);
     const Entry* entry = m_pictures.find(key, frame);
     if (!entry) entry = &store(key, load(key), frame);
-    return {entry->texture.get(), entry->opaque};
+    return {entry->texture.get(), entry->surface.get(), entry->opaque};
 }
 
 }  // namespace engine::sdl

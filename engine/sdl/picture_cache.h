@@ -24,7 +24,8 @@ class PictureLoader;
 class PictureCache final {
 public:
     struct Picture {
-        SDL_Texture* texture = nullptr;  // null for a placeholder
+        SDL_Texture* texture = nullptr;  // the picture as a texture,
+        SDL_Surface* surface = nullptr;  // or, when surfaces are kept, as pixels; both null: a placeholder
         bool opaque = false;             // no transparent pixels: may be copied without blending
     };
     struct Request {
@@ -36,6 +37,8 @@ public:
     PictureCache(SDL_Renderer* renderer, std::filesystem::path folder, PictureLoader* loader = nullptr);
 
     void setHighResolution(bool on) { m_highResolution = on; }
+    // Keep pictures as surfaces for drawing straight into a surface, instead of textures.
+    void setKeepSurfaces(bool on);
     // Decodes (and scales) every requested picture not yet cached, side by
     // side on worker threads, so a new screen's first frame waits for the
     // slowest picture rather than for all of them in turn.
@@ -52,6 +55,7 @@ private:
     using Key = std::tuple<std::string, bool, int, int>;  // file, high resolution, pixel size (0: the file's)
     struct Entry {
         TexturePtr texture;
+        SurfacePtr surface;
         bool opaque = false;
     };
     struct Loaded {
@@ -67,6 +71,7 @@ private:
     PictureLoader* m_loader;
     bool m_scale = false;
     bool m_highResolution = false;
+    bool m_keepSurfaces = false;
     AgedCache<Key, Entry> m_pictures;
     int m_decodes = 0;
 };

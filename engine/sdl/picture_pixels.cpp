@@ -83,6 +83,19 @@ bool isOpaque(const SDL_Surface& surface)
     return true;
 }
 
+SurfacePtr withoutAlphaChannel(SurfacePtr surface)
+{
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888) return surface;
+    SurfacePtr target = blank(surface->w, surface->h, SDL_PIXELFORMAT_RGB888);
+    if (!target) return surface;
+    // ARGB8888 and RGB888 share their layout; only the meaning of the top byte differs.
+    for (int y = 0; y < surface->h; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(target->pixels) + y * target->pitch,
+                    static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch,
+                    static_cast<std::size_t>(surface->w) * 4);
+    return target;
+}
+
 SurfacePtr scalePicture(SurfacePtr surface, int width, int height)
 {
     if (!surface || width < 1 || height < 1) return nullptr;

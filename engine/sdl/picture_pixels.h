@@ -24,6 +24,9 @@ SurfacePtr toRendererPixels(SurfacePtr surface);
 // Whether every pixel is fully opaque (such a picture is copied without blending).
 bool isOpaque(const SDL_Surface& surface);
 
+// The same pixels as RGB888: the alpha channel of an opaque ARGB8888 picture dropped.
+SurfacePtr withoutAlphaChannel(SurfacePtr surface);
+
 // The picture at width x height pixels (the same surface when it already is).
 SurfacePtr scalePicture(SurfacePtr surface, int width, int height);
 

@@ -21,13 +21,14 @@ bool writeSnapshot(const Stage& stage, const std::filesystem::path& assetRoot, c
                    int pixelHeight, bool highResolution, const std::filesystem::path& pngFile)
 {
     if (pixelWidth < 1 || pixelHeight < 1 || pixelWidth > maxSide || pixelHeight > maxSide) return false;
-    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_RGBA32));
+    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return false;
     sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
     if (!renderer) return false;
     {
         sdl::StageRenderer stageRenderer(renderer.get(), assetRoot,
                                          std::make_shared<sdl::FontCache>(assetRoot / "fonts", fonts));
+        stageRenderer.setSoftwareTarget(surface.get());
         stageRenderer.setView(fitContent({stage.width(), stage.height()}, pixelWidth, pixelHeight), stage.width(),
                               stage.height(), highResolution);
         stageRenderer.draw(stage);

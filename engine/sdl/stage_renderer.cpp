@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/sdl/blend.h"
 #include "engine/sdl/font_cache.h"
 #include "engine/stage.h"
 
@@ -47,12 +48,10 @@ void drawPlaceholder(SDL_Renderer* renderer, const SDL_Rect& rect, Uint8 alpha)
     SDL_RenderDrawRect(renderer, &rect);
 }
 
-SDL_RendererFlip flipOf(const DisplayObject& object)
+// The colour and opacity a picture or text is drawn with, and its mirroring (a negative scale).
+BlendMods modsOf(const DisplayObject& object, SDL_Color colour, Uint8 alpha)
 {
-    int flip = SDL_FLIP_NONE;
-    if (object.xScale() < 0) flip |= SDL_FLIP_HORIZONTAL;
-    if (object.yScale() < 0) flip |= SDL_FLIP_VERTICAL;
-    return static_cast<SDL_RendererFlip>(flip);
+    return {colour.r, colour.g, colour.b, alpha, object.xScale() < 0, object.yScale() < 0};
 }
 
 }  // namespace
@@ -77,6 +76,16 @@ RendererCounters StageRenderer::counters() const
     return {m_texts.rasterisations(), m_pictures.decodes(), m_pictures.size() + m_texts.size() + m_corners.size()};
 }
 
+void StageRenderer::setSoftwareTarget(SDL_Surface* target)
+{
+    const bool usable = target && m_pictures.scalesInSoftware() && !SDL_MUSTLOCK(target) &&
+                        (target->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                         target->format->format == SDL_PIXELFORMAT_RGB888);
+    m_target = usable ? target : nullptr;
+    m_pictures.setKeepSurfaces(usable);
+    m_texts.setKeepSurfaces(usable);
+}
+
 void StageRenderer::dropTextures()
 {
     m_pictures.clear();
@@ -99,6 +108,10 @@ void StageRenderer::draw(const Stage& stage)
     fill(m_renderer, content, contentColour, 255);
 
     SDL_RenderSetClipRect(m_renderer, &content);
+    m_clipX = content.x;
+    m_clipY = content.y;
+    m_clipWidth = content.w;
+    m_clipHeight = content.h;
     ++m_frame;
     preparePictures(stage);
     stage.forEachDrawn([this](const DisplayObject& object, double alpha, Layer) { drawObject(object, alpha); });
@@ -149,21 +162,59 @@ void StageRenderer::drawPicture(const DisplayObject& object, double alpha)
 
     const Uint8 a = toByte(alpha);
     const auto picture = m_pictures.get({image.file(), rect.w, rect.h}, m_frame);
-    if (!picture.texture) {
+    if (!picture.texture && !picture.surface) {
         drawPlaceholder(m_renderer, rect, a);
         return;
     }
     Color tint{1, 1, 1};
     if (object.kind() == Kind::Button) tint = static_cast<const Button&>(object).tint().value_or(tint);
-    SDL_SetTextureColorMod(picture.texture, toByte(tint.r), toByte(tint.g), toByte(tint.b));
-    SDL_SetTextureAlphaMod(picture.texture, a);
-    SDL_SetTextureBlendMode(picture.texture,
-                            picture.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const SDL_RendererFlip flip = flipOf(object);
+    copy(picture.texture, picture.surface, rect, modsOf(object, {toByte(tint.r), toByte(tint.g), toByte(tint.b), 255}, a),
+         picture.opaque);
+}
+
+void StageRenderer::copy(SDL_Texture* texture, SDL_Surface* surface, const SDL_Rect& rect, const BlendMods& mods,
+                         bool opaque)
+{
+    if (surface && m_target) {
+        SDL_RenderFlush(m_renderer);  // whatever was drawn before lies underneath
+        const SDL_Rect clip{m_clipX, m_clipY, m_clipWidth, m_clipHeight};
+        const bool sameSize = surface->w == rect.w && surface->h == rect.h;
+        const bool plain = mods.r == 255 && mods.g == 255 && mods.b == 255 && !mods.flipX && !mods.flipY;
+        if (sameSize && plain && surface->format->format == SDL_PIXELFORMAT_RGB888 &&
+            m_target->format->format == SDL_PIXELFORMAT_RGB888) {
+            // An opaque picture faded as a whole: SDL's own blitter is fastest at that.
+            SDL_SetSurfaceAlphaMod(surface, mods.alpha);
+            SDL_SetSurfaceBlendMode(surface, mods.alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceColorMod(surface, 255, 255, 255);
+            SDL_SetClipRect(m_target, &clip);
+            SDL_Rect target = rect;
+            SDL_BlitSurface(surface, nullptr, m_target, &target);
+            SDL_SetClipRect(m_target, nullptr);
+            return;
+        }
+        if (sameSize && canBlend(*surface, *m_target)) {
+            blendSurface(*surface, *m_target, rect.x, rect.y, clip, mods);
+            return;
+        }
+        // Drawn at another size than it has (a scaled text): SDL stretches it.
+        SDL_SetSurfaceColorMod(surface, mods.r, mods.g, mods.b);
+        SDL_SetSurfaceAlphaMod(surface, mods.alpha);
+        SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+        SDL_SetClipRect(m_target, &clip);
+        SDL_Rect target = rect;
+        SDL_BlitScaled(surface, nullptr, m_target, &target);
+        SDL_SetClipRect(m_target, nullptr);
+        return;
+    }
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, mods.r, mods.g, mods.b);
+    SDL_SetTextureAlphaMod(texture, mods.alpha);
+    SDL_SetTextureBlendMode(texture, opaque && mods.alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const int flip = (mods.flipX ? SDL_FLIP_HORIZONTAL : 0) | (mods.flipY ? SDL_FLIP_VERTICAL : 0);
     if (flip == SDL_FLIP_NONE)
-        SDL_RenderCopy(m_renderer, picture.texture, nullptr, &rect);
+        SDL_RenderCopy(m_renderer, texture, nullptr, &rect);
     else
-        SDL_RenderCopyEx(m_renderer, picture.texture, nullptr, &rect, 0, nullptr, flip);
+        SDL_RenderCopyEx(m_renderer, texture, nullptr, &rect, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void StageRenderer::drawRect(const DisplayObject& object, double alpha)
@@ -211,7 +262,7 @@ void StageRenderer::drawText(const DisplayObject& object, double alpha)
 
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         const auto line = m_texts.get(text.font(), pixelSize, layout.lines[i], m_frame);
-        if (!line.texture) continue;
+        if (!line.texture && !line.surface) continue;
         // Each line is centred on x, and on its own row of the block in y.
         const double centreX = m_box.offsetX + text.x() * s;
         const double centreY = m_box.offsetY + (blockTop + (static_cast<double>(i) + 0.5) * lineHeight) * s;
@@ -219,13 +270,7 @@ void StageRenderer::drawText(const DisplayObject& object, double alpha)
         // The size is rounded on its own so that an unscaled line is copied pixel for pixel.
         const SDL_Rect rect{static_cast<int>(std::lround(centreX - w / 2)), static_cast<int>(std::lround(centreY - h / 2)),
                             static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
-        SDL_SetTextureColorMod(line.texture, colour.r, colour.g, colour.b);
-        SDL_SetTextureAlphaMod(line.texture, a);
-        const SDL_RendererFlip flip = flipOf(object);
-        if (flip == SDL_FLIP_NONE)
-            SDL_RenderCopy(m_renderer, line.texture, nullptr, &rect);
-        else
-            SDL_RenderCopyEx(m_renderer, line.texture, nullptr, &rect, 0, nullptr, flip);
+        copy(line.texture, line.surface, rect, modsOf(object, colour, a), false);
     }
 }
 

@@ -21,6 +21,8 @@
 #include "engine/sdl/picture_cache.h"
 #include "engine/sdl/text_cache.h"
 
+#include "engine/sdl/blend.h"
+
 struct SDL_Rect;
 
 namespace engine {
@@ -53,6 +55,11 @@ public:
     void setView(const Letterbox& box, double contentWidth, double contentHeight, bool highResolution);
     void draw(const Stage& stage);  // a whole frame (not presented)
 
+    // For a software renderer drawing into `target` (a window's surface, a
+    // snapshot): pictures and texts are then blended straight into it,
+    // several times faster than through SDL. Null turns this off.
+    void setSoftwareTarget(SDL_Surface* target);
+
     RendererCounters counters() const;
     void dropTextures();  // after the renderer lost its device
 
@@ -63,6 +70,7 @@ private:
     void drawPicture(const DisplayObject& object, double alpha);
     void drawRect(const DisplayObject& object, double alpha);
     void drawText(const DisplayObject& object, double alpha);
+    void copy(SDL_Texture* texture, SDL_Surface* surface, const SDL_Rect& rect, const BlendMods& mods, bool opaque);
 
     SDL_Renderer* m_renderer;
     std::shared_ptr<FontCache> m_fonts;
@@ -72,6 +80,8 @@ private:
     Letterbox m_box;
     double m_contentWidth = 0, m_contentHeight = 0;
     std::uint64_t m_frame = 0;
+    SDL_Surface* m_target = nullptr;
+    int m_clipX = 0, m_clipY = 0, m_clipWidth = 0, m_clipHeight = 0;  // the content, in pixels
 };
 
 }  // namespace engine::sdl

@@ -14,23 +14,27 @@ TextCache::Line TextCache::get(std::string_view role, int pixelSize, const std::
     const std::string file = m_fonts.fileFor(role);
     if (file.empty()) return {};
     auto key = std::make_tuple(file, pixelSize, text);
-    if (const Entry* entry = m_lines.find(key, frame)) return {entry->texture.get(), entry->width, entry->height};
+    if (const Entry* entry = m_lines.find(key, frame))
+        return {entry->texture.get(), entry->surface.get(), entry->width, entry->height};
 
     Entry entry;
     ++m_rasterisations;
     TTF_Font* font = m_fonts.font(role, pixelSize);
     SurfacePtr surface(font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr);
-    if (surface) entry.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
-    if (entry.texture) {
+    if (surface) {
         entry.width = surface->w;
         entry.height = surface->h;
-        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-    } else {
-        logOnce("text " + text, "a line of text cannot be drawn (" + std::string(SDL_GetError()) + "): \"" + text + "\"");
+        if (m_keepSurfaces && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+            entry.surface = std::move(surface);
+        } else if ((entry.texture = TexturePtr(SDL_CreateTextureFromSurface(m_renderer, surface.get())))) {
+            SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+        }
     }
+    if (!entry.surface && !entry.texture)
+        logOnce("text " + text, "a line of text cannot be drawn (" + std::string(SDL_GetError()) + "): \"" + text + "\"");
     const Entry& stored = m_lines.insert(std::move(key), std::move(entry), frame);
-    return {stored.texture.get(), stored.width, stored.height};
+    return {stored.texture.get(), stored.surface.get(), stored.width, stored.height};
 }
 
 }  // namespace engine::sdl

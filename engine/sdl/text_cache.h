@@ -19,12 +19,19 @@ class FontCache;
 class TextCache final {
 public:
     struct Line {
-        SDL_Texture* texture = nullptr;  // null for an empty or unrenderable line
+        SDL_Texture* texture = nullptr;  // the line as a texture,
+        SDL_Surface* surface = nullptr;  // or, when surfaces are kept, as pixels; both null: nothing to draw
         int width = 0, height = 0;       // pixels
     };
 
     TextCache(SDL_Renderer* renderer, FontCache& fonts) : m_renderer(renderer), m_fonts(fonts) {}
 
+    // Keep lines as surfaces for drawing straight into a surface, instead of textures.
+    void setKeepSurfaces(bool on)
+    {
+        if (on != m_keepSurfaces) m_lines.clear();
+        m_keepSurfaces = on;
+    }
     Line get(std::string_view role, int pixelSize, const std::string& text, std::uint64_t frame);
     void sweep(std::uint64_t frame, std::uint64_t keepFrames) { m_lines.sweep(frame, keepFrames); }
     std::size_t size() const { return m_lines.size(); }
@@ -34,6 +41,7 @@ public:
 private:
     struct Entry {
         TexturePtr texture;
+        SurfacePtr surface;
         int width = 0, height = 0;
     };
 
@@ -41,6 +49,7 @@ private:
     FontCache& m_fonts;
     AgedCache<std::tuple<std::string, int, std::string>, Entry> m_lines;  // (font file, px, text)
     int m_rasterisations = 0;
+    bool m_keepSurfaces = false;
 };
 
 }  // namespace engine::sdl
