@@ -39,6 +39,8 @@ before(async () => {
   const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
   browser = await chromium.launch({
     executablePath,
+    // The browser's own pop-up rules stay on: the store tab must open where a real browser lets it.
+    ignoreDefaultArgs: ['--disable-popup-blocking'],
     // Nothing may leave this machine: every host name but the test server's fails to resolve.
     args: ['--no-sandbox', '--headless=new', '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
   });

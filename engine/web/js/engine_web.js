@@ -29,15 +29,23 @@ engineWeb.system = {
     stringToUTF8(text, pointer, size);
     return pointer;
   },
-  // A phone opening the same link twice just shows it; a browser would open
-  // two tabs. So a link opens once per touch, however often it is asked for.
-  lastUrl: null,
-  lastTouch: -1,
+  // Browsers let a page open a tab only while it handles the end of a touch
+  // (or a click), and a phone asked twice for the same link just shows it.
+  // So links asked for during a touch open as the touch ends, once each.
+  pending: [],
   openUrl: function (url) {
-    var touch = engineWeb.input.touches;
-    if (url === this.lastUrl && touch === this.lastTouch) return;
-    this.lastUrl = url;
-    this.lastTouch = touch;
+    if (!engineWeb.input.holding) {
+      this.openNow(url);
+      return;
+    }
+    if (this.pending.indexOf(url) < 0) this.pending.push(url);
+  },
+  openPending: function () {
+    var urls = this.pending;
+    this.pending = [];
+    urls.forEach(this.openNow);
+  },
+  openNow: function (url) {
     try {
       window.open(url, '_blank', 'noopener');
     } catch (error) {

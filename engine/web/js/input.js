@@ -2,7 +2,9 @@
 // is followed at a time, as on the phone: other fingers are ignored until
 // it ends. Pointer events cover touch, pen and mouse; browsers without
 // them get touch and mouse events instead. Every touch also lets the page
-// make sound from then on.
+// make sound from then on, and the links the game asks for during a touch
+// open as it ends (pointerup, touchend or mouseup), while the browser still
+// allows a new tab and before the page uses that for going full screen.
 engineWeb.input = {
   began: 0,
   moved: 1,
@@ -10,10 +12,20 @@ engineWeb.input = {
   cancelled: 3,
   active: null,
   started: false,
-  touches: 0, // touches begun so far
+  holding: false, // a touch has begun and its end is not through yet
+
+  // The touch is over: links asked for during it open now.
+  release: function () {
+    if (!this.holding) return;
+    this.holding = false;
+    engineWeb.system.openPending();
+  },
 
   send: function (phase, clientX, clientY) {
-    if (phase === this.began) ++this.touches;
+    if (phase === this.began) {
+      this.release(); // a touch whose end never came through
+      this.holding = true;
+    }
     var canvas = engineWeb.canvas.get();
     var box = canvas.getBoundingClientRect();
     var x = (clientX - box.left) * (canvas.width / (box.width || 1));
@@ -58,6 +70,7 @@ engineWeb.input = {
           if (event.pointerId !== self.active) return;
           self.active = null;
           self.send(phase, event.clientX, event.clientY);
+          self.release();
         };
       };
       canvas.addEventListener('pointerup', finish(this.ended));
@@ -89,6 +102,7 @@ engineWeb.input = {
         if (!touch) return;
         self.active = null;
         self.send(phase, touch.clientX, touch.clientY);
+        self.release();
       };
     };
     canvas.addEventListener('touchend', touchFinish(this.ended));
@@ -108,6 +122,7 @@ engineWeb.input = {
       if (self.active !== mouse) return;
       self.active = null;
       self.send(self.ended, event.clientX, event.clientY);
+      self.release();
     });
   },
 };
