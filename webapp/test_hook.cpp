@@ -88,8 +88,12 @@ EMSCRIPTEN_KEEPALIVE const char* trivia_dump()
         o["width"] = object.width();
         o["height"] = object.height();
         o["alpha"] = alpha;
-        if (object.kind() == engine::Kind::Button)
-            o["enabled"] = static_cast<const engine::Button&>(object).isEnabled();
+        if (object.kind() == engine::Kind::Button) {
+            const auto& button = static_cast<const engine::Button&>(object);
+            o["enabled"] = button.isEnabled();
+            const auto& tint = button.tint();
+            o["tint"] = tint ? Json::array({tint->r, tint->g, tint->b}) : Json(nullptr);
+        }
         o["layer"] = layerName(layer);
         objects.push_back(std::move(o));
     });

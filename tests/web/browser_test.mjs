@@ -124,6 +124,20 @@ async function tap(name) {
   await page.touchscreen.tap(point.x, point.y);
 }
 
+// A finger held down on an object, for what a press shows; lift() ends it.
+async function holdDown(name) {
+  const point = await page.evaluate((wanted) => {
+    const object = window.trivia.dump().objects.filter((o) => o.name === wanted).pop();
+    return window.trivia.pagePoint(object.x, object.y);
+  }, name);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+  return async () => {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await cdp.detach();
+  };
+}
+
 async function screenshot(name) {
   const file = path.join(options.out, name);
   await page.screenshot({ path: file });
@@ -192,7 +206,13 @@ test('the game plays in a phone browser, saves the hint and works offline', asyn
     await screenshot('web-question2-hint.png');
 
     const wrong = [1, 2, 3, 4].find((position) => position !== rightOf(2));
-    await tap(`answer${wrong}`);
+    const lift = await holdDown(`answer${wrong}`);
+    await page.waitForFunction(
+      (name) => window.trivia.dump().objects.some((o) => o.name === name && o.tint !== null), `answer${wrong}`, wait);
+    const [r, g] = (await page.evaluate(() => window.trivia.dump())).objects.find((o) => o.name === `answer${wrong}`).tint;
+    assert.ok(r > g, 'the pressed wrong answer turns red');
+    await screenshot('web-wrong-answer-pressed.png');
+    await lift();
     await waitForState('the feedback screen after question 2', (s) => s.screen === 'next' && s.level === 2);
     s = await state();
     assert.equal(s.numberCorrect, 1, 'a wrong answer scores nothing');
