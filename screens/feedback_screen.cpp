@@ -1,5 +1,7 @@
 #include "screens/feedback_screen.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "content/question_catalogue.h"
@@ -105,7 +107,8 @@ void FeedbackScreen::nextA(engine::TouchPhase phase)
         m_next->scaleBy(1.2);  // grows on every press, never shrinks back
     } else if (phase == engine::TouchPhase::Ended) {
         m_next->setEnabled(false);  // first, so that one tap moves on once
-        const int level = m_game.state.level.value_or(0);
+        // A level no question screen set (only a tester can make one) starts the run over.
+        const int level = std::max(0, m_game.state.level.value_or(0));
         if (level >= QuestionCatalogue::count)
             m_finalScore = std::make_unique<FinalScore>(m_game);
         else
