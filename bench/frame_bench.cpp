@@ -4,8 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
+#include <algorithm>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 #include <sstream>
 
 #include "app/config.h"
@@ -118,6 +125,88 @@ void longQuestionWrappedAndRasterised(benchmark::State& state)
     }
 }
 BENCHMARK(longQuestionWrappedAndRasterised)->Unit(benchmark::kMillisecond);
+
+// The commands of one whole game: every question answered with its first
+// answer, the final score sequence declined, back on the title.
+std::vector<std::string> wholeGame()
+{
+    std::vector<std::string> lines{"tap start", "wait 300"};
+    for (int question = 1; question <= 50; ++question)
+        for (const char* line : {"tap answer1", "wait 3000", "tap nextButton", "wait 1000"}) lines.emplace_back(line);
+    for (const char* line : {"wait 5000", "tap no", "wait 500", "tap reviewNo", "wait 1000"}) lines.emplace_back(line);
+    return lines;
+}
+
+void wholeGameInTheDriver(benchmark::State& state)
+{
+    const auto game = wholeGame();
+    std::ostringstream out;
+    for (auto _ : state) {
+        state.PauseTiming();
+        trivia::sim::Simulator sim({});
+        state.ResumeTiming();
+        for (const auto& line : game) sim.execute(line, out);
+    }
+}
+BENCHMARK(wholeGameInTheDriver)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+long residentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+// Two whole games drawn frame by frame as the window would (a frame every
+// 33 ms of game time, when something changed): the textures held and the
+// resident memory after each game show whether anything piles up.
+void twoGamesDrawn(benchmark::State& state)
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);  // as the game does at launch
+#endif
+    const int width = 640, height = 960;
+    for (auto _ : state) {
+        trivia::sim::Options options;
+        options.screenWidth = width;
+        options.screenHeight = height;
+        trivia::sim::Simulator sim(options);
+        auto& engine = sim.engine();
+        Target target(width, height);
+        const auto root = engine::findAssetRoot();
+        auto fonts = std::make_shared<engine::sdl::FontCache>(root / "fonts", trivia::gameFonts());
+        engine::sdl::StageRenderer renderer(target.renderer.get(), root, fonts);
+        renderer.setSoftwareTarget(target.surface.get());
+        const auto box = engine::fitContent(engine.area, width, height);
+        renderer.setView(box, engine.area.width, engine.area.height, trivia::usesHighResolution(box.scale));
+        std::uint64_t drawn = 0;
+        const auto draw = [&] {
+            if (engine.stage.revision() == drawn) return;
+            drawn = engine.stage.revision();
+            renderer.draw(engine.stage);
+            SDL_RenderFlush(target.renderer.get());
+        };
+        std::ostringstream out;
+        for (int game = 1; game <= 2; ++game) {
+            for (const auto& line : wholeGame()) {
+                if (line.rfind("wait ", 0) == 0) {
+                    for (int left = std::stoi(line.substr(5)); left > 0; left -= 33) {
+                        sim.execute("wait " + std::to_string(std::min(left, 33)), out);
+                        draw();
+                    }
+                } else {
+                    sim.execute(line, out);
+                    draw();
+                }
+            }
+            const auto name = std::string("game") + std::to_string(game);
+            state.counters[name + "Textures"] = static_cast<double>(renderer.counters().cachedTextures);
+            state.counters[name + "RssMiB"] = static_cast<double>(residentKiB()) / 1024;
+        }
+    }
+}
+BENCHMARK(twoGamesDrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

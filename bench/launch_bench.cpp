@@ -52,6 +52,7 @@ int main(int argc, char** argv)
     hooks.fonts = trivia::gameFonts();
     hooks.firstPictures = trivia::titlePictures();
     hooks.startUp = [&](engine::Engine& engine) { game = trivia::startUp(engine); };
+    hooks.shutDown = [&](engine::Engine&) { game.reset(); };
 
     engine::sdl::RunOptions options;
     options.exitAfterFirstFrame = idleSeconds <= 0;
@@ -65,7 +66,5 @@ int main(int argc, char** argv)
         if (idleSeconds > 0) std::printf("idle-cpu-percent %.2f\n", idleCpuPercent);
         std::fflush(stdout);
     };
-    const int status = engine::sdl::runGame(hooks, options);
-    game.reset();
-    return status;
+    return engine::sdl::runGame(hooks, options);
 }

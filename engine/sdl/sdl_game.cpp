@@ -92,6 +92,16 @@ bool highResolutionFor(const GameHooks& hooks, int width, int height)
     return hooks.highResolution && hooks.highResolution(box.scale);
 }
 
+// Without any display SDL falls back to drawing off screen, which would run
+// an invisible game; that counts as no display unless SDL's video driver was
+// chosen on purpose (SDL_VIDEODRIVER, as tests do).
+bool showsOnScreen()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
+    return !invisible || SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+}
+
 // SDL stays up while this lives; everything made after it is gone before SDL_Quit.
 struct SdlSession {
     SdlSession(const SdlSession&) = delete;
@@ -138,6 +148,10 @@ int runGame(const GameHooks& hooks, const RunOptions& options)
         return 1;
     }
     const SdlSession session;
+    if (!showsOnScreen()) {
+        std::fprintf(stderr, "%s: cannot open a display: no display is available\n", program.c_str());
+        return 1;
+    }
     const auto [windowWidth, windowHeight] = windowSize();
     // Most windows show the plain pictures; one big enough for "@2x" ones
     // decodes those as well (the plain ones are dropped after the first frame).
@@ -169,6 +183,15 @@ int runGame(const GameHooks& hooks, const RunOptions& options)
     const Services services{audio, storeFiles, ads, system, console, metrics};
     Engine engine(services, contentAreaFor(hooks, pixelWidth, pixelHeight), randomSeed());
     if (hooks.startUp) hooks.startUp(engine);
+    // However the run ends, the game lets go of the engine before it goes.
+    struct ShutDown {
+        const GameHooks& hooks;
+        Engine& engine;
+        ~ShutDown()
+        {
+            if (hooks.shutDown) hooks.shutDown(engine);
+        }
+    } shutDown{hooks, engine};
 
     StageRenderer stageRenderer(renderer.get(), assetRoot, fonts, &loader);
     GameLoop loop(window.get(), renderer.get(), engine, stageRenderer, hooks, [] { return SDL_GetTicks64(); });
@@ -183,21 +206,25 @@ int runGame(const GameHooks& hooks, const RunOptions& options)
     if (SurfacePtr icon = loader.take(iconFile)) SDL_SetWindowIcon(window.get(), icon.get());
     loader.stop();  // later pictures decode when first drawn
 
+    // The idle measurement starts once the screen has settled (a screen
+    // opened by afterStartUp draws its first frames during that second).
+    constexpr std::uint64_t settleMs = 1000;
+    const bool measureIdle = options.idleSeconds > 0;
+    if (measureIdle && options.afterStartUp) options.afterStartUp(engine);
+    const std::uint64_t settled = SDL_GetTicks64() + settleMs;
+    std::uint64_t idleStart = 0;
     double idleStartCpu = 0;
-    std::uint64_t idleStart = 0, idleEnd = 0;
-    if (options.idleSeconds > 0) {
-        if (options.afterStartUp) options.afterStartUp(engine);
-        idleStartCpu = processCpuSeconds();
-        idleStart = SDL_GetTicks64();
-        idleEnd = idleStart + static_cast<std::uint64_t>(options.idleSeconds * 1000);
-    }
     while (running) {
         loop.waitForNextFrame();
         running = loop.iterate();
-        if (idleEnd != 0 && SDL_GetTicks64() >= idleEnd) {
-            const double seconds = static_cast<double>(SDL_GetTicks64() - idleStart) / 1000;
+        if (!measureIdle) continue;
+        const std::uint64_t now = SDL_GetTicks64();
+        if (idleStart == 0 && now >= settled) {
+            idleStart = now;
+            idleStartCpu = processCpuSeconds();
+        } else if (idleStart != 0 && static_cast<double>(now - idleStart) >= options.idleSeconds * 1000) {
             const double cpu = processCpuSeconds() - idleStartCpu;
-            if (options.report) options.report(firstFrameMs, seconds > 0 ? 100 * cpu / seconds : 0);
+            if (options.report) options.report(firstFrameMs, 100 * cpu / (static_cast<double>(now - idleStart) / 1000));
             break;
         }
     }

@@ -1,6 +1,17 @@
 // The desktop game: a real window, SDL_Renderer drawing, SDL_mixer sound,
 // links through the system. The game hands in its start-up and a few rules;
 // nothing here knows about trivia.
+//
+// What the desktop backend does for each service:
+// - drawing: the window's renderer (the GPU's when the machine has one,
+//   SDL's software renderer into the window otherwise), letterboxed, 30 fps,
+//   a frame drawn only when the stage changed or the window needs one;
+// - touches: the left mouse button and fingers, one touch at a time;
+// - sound: SDL_mixer, silent without a sound device;
+// - stores: one file per store in SDL's per-user folder for the program;
+// - ads: a labelled test interstitial over the game (no real advertising);
+// - links: the desktop's browser; status bar and immersive mode: nothing.
+// A launch without a display prints one line on stderr and returns 1.
 #pragma once
 
 #include <functional>
@@ -22,6 +33,7 @@ struct GameHooks {
     std::vector<std::string> firstPictures;  // decoded on worker threads while the window comes up
     std::function<void(Engine&)> startUp;    // runs once the engine is ready
     std::function<void(Engine&, Key)> keyPressed;
+    std::function<void(Engine&)> shutDown;   // runs before the engine goes: drop what refers to it
 };
 
 // Measurement and pacing options for the launch benchmark; the game itself
