@@ -33,6 +33,13 @@ public:
         for (auto it = m_entries.begin(); it != m_entries.end();)
             it = it->second.lastUsed + keepFrames < frame ? m_entries.erase(it) : std::next(it);
     }
+    // Drops the entries for which `drop(key, lastUsed)` holds.
+    template <class Predicate>
+    void eraseIf(Predicate drop)
+    {
+        for (auto it = m_entries.begin(); it != m_entries.end();)
+            it = drop(it->first, it->second.lastUsed) ? m_entries.erase(it) : std::next(it);
+    }
     void clear() { m_entries.clear(); }
     std::size_t size() const { return m_entries.size(); }
 

@@ -54,6 +54,12 @@ PictureCache::Loaded PictureCache::load(const Key& key)
 PictureCache::Entry& PictureCache::store(Key key, Loaded loaded, std::uint64_t frame)
 {
     ++m_decodes;
+    // A picture now drawn at a new size (a resized window, a button that
+    // grew) no longer needs its other sizes: a resize that runs through
+    // many sizes does not pile them up.
+    m_pictures.eraseIf([&](const Key& other, std::uint64_t lastUsed) {
+        return lastUsed < frame && std::get<0>(other) == std::get<0>(key) && std::get<1>(other) == std::get<1>(key);
+    });
     const std::string& file = std::get<0>(key);
     const SurfacePtr& surface = loaded.surface;
     Entry entry;

@@ -17,6 +17,10 @@ TextCache::Line TextCache::get(std::string_view role, int pixelSize, const std::
     if (const Entry* entry = m_lines.find(key, frame))
         return {entry->texture.get(), entry->surface.get(), entry->width, entry->height};
 
+    // The same line at other sizes (a resized window) is dropped unless this frame drew it.
+    m_lines.eraseIf([&](const auto& other, std::uint64_t lastUsed) {
+        return lastUsed < frame && std::get<2>(other) == text && std::get<0>(other) == file;
+    });
     Entry entry;
     ++m_rasterisations;
     TTF_Font* font = m_fonts.font(role, pixelSize);

@@ -96,6 +96,17 @@ TEST_F(StageRendererTest, TexturesOfObjectsThatLeftTheStageAreFreed)
     EXPECT_EQ(rasterisations(), before) << "and it was not re-rasterised";
 }
 
+TEST_F(StageRendererTest, AResizeThroughManySizesKeepsOnlyTheSizesInUse)
+{
+    stage.screenLayer().newImage("white.png", 800, 1200)->setPosition(400, 600);
+    stage.screenLayer().newText("Harry Houdini", "arial", 40)->setPosition(400, 300);
+    for (int width = 300; width <= 640; width += 20) {
+        stageRenderer.setView(engine::fitContent({800, 1200}, width, 960), 800, 1200, false);
+        drawFrames(1);
+        EXPECT_EQ(stageRenderer.counters().cachedTextures, 2u) << "at a width of " << width;
+    }
+}
+
 TEST_F(StageRendererTest, PicturesAreDecodedOnceAndScaledOnlyWhenTheirSizeChanges)
 {
     auto button = stage.screenLayer().newButton("white.png", 200, 100, nullptr);
