@@ -12,7 +12,15 @@ namespace engine::sdl {
 void initialiseImageCodecs()
 {
     static std::once_flag once;
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    std::call_once(once, [] {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        // Surfaces of one pixel format share one description, counted by SDL.
+        // Made here, before any worker thread, and kept, the common ones are
+        // never created or freed while several threads decode at once.
+        for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_PIXELFORMAT_RGB888})
+            SDL_AllocFormat(format);
+    });
 }
 
 SurfacePtr decodePicture(const std::filesystem::path& file)

@@ -22,11 +22,16 @@ bool hasGraphicsDevice()
 #endif
 }
 
-RendererPtr createWindowRenderer(SDL_Window* window)
+void setRendererHints()
 {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // The software renderer writes to the window's own framebuffer (without
     // this SDL first opens a throwaway OpenGL context to decide).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+RendererPtr createWindowRenderer(SDL_Window* window)
+{
     // No vsync: the loop paces itself and an idle frame presents nothing.
     const Uint32 first = hasGraphicsDevice() ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE;
     const Uint32 second = first == SDL_RENDERER_ACCELERATED ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;

@@ -11,6 +11,9 @@
 namespace engine::sdl {
 
 bool hasGraphicsDevice();  // a GPU the system's OpenGL can use
+// SDL's hints for the renderer; before SDL starts threads of its own (SDL's
+// hints are not safe to change while another thread reads them).
+void setRendererHints();
 RendererPtr createWindowRenderer(SDL_Window* window);
 
 }  // namespace engine::sdl

@@ -31,13 +31,13 @@ SdlAudio::~SdlAudio()
 
 void SdlAudio::open()
 {
-    if (m_opened || m_opener.joinable()) return;
+    if (m_opener.joinable() || m_opened) return;
     openDevice();
 }
 
 void SdlAudio::openInBackground()
 {
-    if (m_opened || m_opener.joinable()) return;
+    if (m_opener.joinable() || m_opened) return;
     m_opener = std::thread([this] {
         const SdlThreadState state;
         openDevice();
@@ -57,26 +57,33 @@ void SdlAudio::openDevice()
         Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);  // chunks in these formats decode only once their codecs are up
         Mix_AllocateChannels(channelCount);
         Mix_GroupChannels(0, freeChannels - 1, freeGroup);
-        for (int channel = 1; channel <= channelCount; ++channel)
-            Mix_Volume(channel - 1, mixerVolume(m_volumes[channel]));
     }
     {
         const std::lock_guard lock(m_mutex);
         m_device = device;
     }
-    decodePending();
-    const std::lock_guard lock(m_mutex);
-    m_opened = true;
+    decodePending(true);
 }
 
-void SdlAudio::decodePending()
+void SdlAudio::decodePending(bool finishOpening)
 {
     while (true) {
         std::string file;
         std::size_t index = 0;
         {
             const std::lock_guard lock(m_mutex);
-            if (m_chunks.size() >= m_files.size()) return;
+            if (m_chunks.size() >= m_files.size()) {
+                // Under the same lock as the check, so a sound loaded just now is
+                // either decoded here or by load() itself, never by neither.
+                // The volumes set so far are applied in the same step.
+                if (finishOpening) {
+                    if (m_device)
+                        for (int channel = 1; channel <= channelCount; ++channel)
+                            Mix_Volume(channel - 1, mixerVolume(m_volumes[channel]));
+                    m_opened = true;
+                }
+                return;
+            }
             index = m_chunks.size();
             file = m_files[index];
         }
@@ -128,7 +135,7 @@ SoundId SdlAudio::load(const std::string& file)
     }
     if (decodeNow) {
         if (m_opener.joinable()) m_opener.join();
-        decodePending();
+        decodePending(false);
     }
     return id;
 }
@@ -152,9 +159,12 @@ void SdlAudio::play(SoundId sound, int channel, int loops, Ms maxMs)
 void SdlAudio::setVolume(int channel, double volume)
 {
     if (channel < 0 || channel > channelCount) return;
-    for (int c = 1; c <= channelCount; ++c)
-        if (channel == 0 || channel == c) m_volumes[c] = volume;
-    // Before the device is open the opening applies the stored volumes.
+    {
+        const std::lock_guard lock(m_mutex);
+        for (int c = 1; c <= channelCount; ++c)
+            if (channel == 0 || channel == c) m_volumes[c] = volume;
+        if (!m_opened) return;  // the opening applies the stored volumes
+    }
     if (ready() && m_device) Mix_Volume(channel == 0 ? -1 : channel - 1, mixerVolume(volume));
 }
 

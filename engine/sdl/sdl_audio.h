@@ -55,7 +55,7 @@ private:
         Ms maxMs = -1;
     };
     void openDevice();     // worker or caller: device, channels, decoding
-    void decodePending();  // decodes every loaded sound not yet decoded
+    void decodePending(bool finishOpening);  // decodes every loaded sound not yet decoded
     bool ready();          // the opening is over (joins the worker if it has finished)
     void waitUntilOpen();
     static int mixerChannel(int channel);  // -1 when out of range

@@ -141,7 +141,7 @@ int runGame(const GameHooks& hooks, const RunOptions& options)
     const std::filesystem::path iconFile = assetRoot / "icon" / (program + ".png");
     if (std::filesystem::exists(iconFile)) loader.request(iconFile);
 
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    setRendererHints();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come as finger events only
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "%s: cannot open a display: %s\n", program.c_str(), SDL_GetError());
@@ -160,10 +160,6 @@ int runGame(const GameHooks& hooks, const RunOptions& options)
             if (std::filesystem::exists(images / highResolutionName(file)))
                 loader.request(images / highResolutionName(file));
 
-    // Sound opens on its own thread; sounds load as handles meanwhile.
-    SdlAudio audio(assetRoot / "sounds");
-    audio.openInBackground();
-
     WindowPtr window(SDL_CreateWindow(hooks.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       windowWidth, windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     RendererPtr renderer = window ? createWindowRenderer(window.get()) : nullptr;
@@ -173,6 +169,12 @@ int runGame(const GameHooks& hooks, const RunOptions& options)
     }
     int pixelWidth = 0, pixelHeight = 0;
     SDL_GetRendererOutputSize(renderer.get(), &pixelWidth, &pixelHeight);
+
+    // Sound opens on its own thread; sounds load as handles meanwhile. Not
+    // before the renderer exists: making one changes SDL's hints, which the
+    // audio thread reads.
+    SdlAudio audio(assetRoot / "sounds");
+    audio.openInBackground();
 
     SdlSystem system({pixelWidth, pixelHeight});
     SdlConsole console;
