@@ -12,9 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "app/config.h"
-#include "app/startup.h"
-#include "engine/sdl/sdl_game.h"
+#include "app/desktop_game.h"
 
 namespace {
 
@@ -45,14 +43,7 @@ int main(int argc, char** argv)
     if (question != 0 && idleSeconds <= 0) return usage();
 
     std::unique_ptr<trivia::Game> game;
-    engine::sdl::GameHooks hooks;
-    hooks.title = "Houdini Trivia";
-    hooks.contentArea = trivia::contentAreaFor;
-    hooks.highResolution = trivia::usesHighResolution;
-    hooks.fonts = trivia::gameFonts();
-    hooks.firstPictures = trivia::titlePictures();
-    hooks.startUp = [&](engine::Engine& engine) { game = trivia::startUp(engine); };
-    hooks.shutDown = [&](engine::Engine&) { game.reset(); };
+    const engine::sdl::GameHooks hooks = trivia::desktopHooks(game);
 
     engine::sdl::RunOptions options;
     options.exitAfterFirstFrame = idleSeconds <= 0;

@@ -73,8 +73,10 @@ TEST(CrashSafety, KilledAtRandomMomentsTheStoresStayWhole)
     // or two hints, the dialog's reset.
     const std::set<std::int64_t> hintValues{50, 49, 48, 5, 4}, otherValues{50, 5};
     std::mt19937 random(20261223);
+    // Runs until 200 of them were killed mid-way (a run that finished first
+    // is checked all the same).
     int kills = 0;
-    for (int attempt = 0; attempt < 200; ++attempt) {
+    for (int attempt = 0; kills < 200 && attempt < 2000; ++attempt) {
         const pid_t pid = startDriver(data, script, output);
         // Let it run a random while: a busy loop of random length, so the
         // kill lands anywhere, mid-save included.
@@ -98,9 +100,9 @@ TEST(CrashSafety, KilledAtRandomMomentsTheStoresStayWhole)
         std::getline(in, line);
         ASSERT_NE(line.find("\"saves\":[]"), std::string::npos) << "the launch after kill " << attempt << " saved: " << line;
     }
-    EXPECT_GE(kills, 150) << "most runs should have been killed mid-way";
+    EXPECT_EQ(kills, 200);
     fs::remove_all(folder);
-    std::cout << "[ crash ] " << kills << " of 200 runs killed mid-way; every store whole afterwards\n";
+    std::cout << "[ crash ] " << kills << " runs killed mid-way; every store whole afterwards\n";
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#include "app/desktop_game.h"
+
+#include "app/config.h"
+#include "app/startup.h"
+#include "screens/reward_dialog.h"
+#include "screens/screen_registry.h"
+
+namespace trivia {
+
+engine::sdl::GameHooks desktopHooks(std::unique_ptr<Game>& game)
+{
+    engine::sdl::GameHooks hooks;
+    hooks.title = "Houdini Trivia";
+    hooks.contentArea = contentAreaFor;
+    hooks.highResolution = usesHighResolution;
+    hooks.fonts = gameFonts();
+    hooks.firstPictures = titlePictures();
+    hooks.startUp = [&game](engine::Engine& engine) { game = startUp(engine); };
+    hooks.shutDown = [&game](engine::Engine&) { game.reset(); };
+    hooks.keyPressed = [&game](engine::Engine& engine, engine::sdl::Key key) {
+        if (!game || !isQuestionOnDisplay(*game)) return;
+        if (key == engine::sdl::Key::F5) engine.screens.open("sceneRestart");
+        if (key == engine::sdl::Key::F6) game->reward->pay();
+    };
+    return hooks;
+}
+
+}  // namespace trivia
