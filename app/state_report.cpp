@@ -16,7 +16,63 @@ Json storeValue(engine::StoreFiles& files, const std::string& name)
     const auto it = values->find(name);
     return it == values->end() ? Json(nullptr) : Json(it->second);
 }
+const char* kindName(engine::Kind kind)
+{
+    switch (kind) {
+    case engine::Kind::Image: return "image";
+    case engine::Kind::Text: return "text";
+    case engine::Kind::Rect: return "rect";
+    case engine::Kind::Button: return "button";
+    case engine::Kind::Group: return "group";
+    }
+    return "?";
+}
+
+const char* layerName(engine::Layer layer)
+{
+    switch (layer) {
+    case engine::Layer::Screen: return "screen";
+    case engine::Layer::Panel: return "panel";
+    case engine::Layer::System: return "system";
+    }
+    return "?";
+}
 }  // namespace
+
+Json drawnObjects(const engine::Engine& engine)
+{
+    Json objects = Json::array();
+    engine.stage.forEachDrawn([&](const engine::DisplayObject& object, double alpha, engine::Layer layer) {
+        Json o;
+        o["name"] = object.name();
+        o["kind"] = kindName(object.kind());
+        if (object.kind() == engine::Kind::Image || object.kind() == engine::Kind::Button)
+            o["file"] = static_cast<const engine::Image&>(object).file();
+        if (object.kind() == engine::Kind::Text) {
+            const auto& text = static_cast<const engine::Text&>(object);
+            o["text"] = text.text();
+            o["font"] = text.font();
+            o["size"] = text.size();
+        }
+        o["x"] = object.x();
+        o["y"] = object.y();
+        o["width"] = object.width();
+        o["height"] = object.height();
+        o["alpha"] = alpha;
+        o["tint"] = nullptr;
+        if (object.kind() == engine::Kind::Button) {
+            const auto& button = static_cast<const engine::Button&>(object);
+            if (const auto& tint = button.tint()) o["tint"] = Json::array({tint->r, tint->g, tint->b});
+            o["enabled"] = button.isEnabled();
+        }
+        o["layer"] = layerName(layer);
+        objects.push_back(std::move(o));
+    });
+    Json json;
+    json["t"] = engine.clock.now();
+    json["objects"] = std::move(objects);
+    return json;
+}
 
 std::string stateReport(const Game& game, const Observations& seen, engine::StoreFiles& files)
 {

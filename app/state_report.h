@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/game.h"
 #include "engine/clock.h"
 #include "engine/store.h"
@@ -30,5 +32,10 @@ struct Observations {
 
 // `files` is read for the values the stores hold now.
 std::string stateReport(const Game& game, const Observations& seen, engine::StoreFiles& files);
+
+// Every object drawn now, back to front, as {"t":..., "objects":[...]}: name,
+// kind, file, text, font, size, centre, size as drawn, opacity, tint,
+// enabled (buttons) and layer.
+nlohmann::ordered_json drawnObjects(const engine::Engine& engine);
 
 }  // namespace trivia

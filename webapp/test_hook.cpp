@@ -15,28 +15,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const char* kindName(engine::Kind kind)
-{
-    switch (kind) {
-    case engine::Kind::Image: return "image";
-    case engine::Kind::Text: return "text";
-    case engine::Kind::Rect: return "rect";
-    case engine::Kind::Button: return "button";
-    case engine::Kind::Group: return "group";
-    }
-    return "?";
-}
-
-const char* layerName(engine::Layer layer)
-{
-    switch (layer) {
-    case engine::Layer::Screen: return "screen";
-    case engine::Layer::Panel: return "panel";
-    case engine::Layer::System: return "system";
-    }
-    return "?";
-}
-
 const char* hand(std::string text)
 {
     static std::string kept;
@@ -77,30 +55,8 @@ EMSCRIPTEN_KEEPALIVE const char* trivia_dump()
 {
     auto* engine = engine::web::runningEngine();
     if (!engine) return "null";
-    Json objects = Json::array();
-    engine->stage.forEachDrawn([&](const engine::DisplayObject& object, double alpha, engine::Layer layer) {
-        Json o;
-        o["name"] = object.name();
-        o["kind"] = kindName(object.kind());
-        if (object.kind() == engine::Kind::Text) o["text"] = static_cast<const engine::Text&>(object).text();
-        o["x"] = object.x();
-        o["y"] = object.y();
-        o["width"] = object.width();
-        o["height"] = object.height();
-        o["alpha"] = alpha;
-        if (object.kind() == engine::Kind::Button) {
-            const auto& button = static_cast<const engine::Button&>(object);
-            o["enabled"] = button.isEnabled();
-            const auto& tint = button.tint();
-            o["tint"] = tint ? Json::array({tint->r, tint->g, tint->b}) : Json(nullptr);
-        }
-        o["layer"] = layerName(layer);
-        objects.push_back(std::move(o));
-    });
-    Json json;
-    json["t"] = engine->clock.now();
+    Json json = trivia::drawnObjects(*engine);
     json["changing"] = engine->screens.changing();
-    json["objects"] = std::move(objects);
     return hand(json.dump());
 }
 

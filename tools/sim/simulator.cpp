@@ -71,18 +71,6 @@ std::filesystem::path makeTemporaryFolder()
     throw std::runtime_error("cannot make a temporary folder");
 }
 
-const char* kindName(engine::Kind kind)
-{
-    switch (kind) {
-    case engine::Kind::Image: return "image";
-    case engine::Kind::Text: return "text";
-    case engine::Kind::Rect: return "rect";
-    case engine::Kind::Button: return "button";
-    case engine::Kind::Group: return "group";
-    }
-    return "?";
-}
-
 }  // namespace
 
 Options parseOptions(int argc, char** argv)
@@ -275,40 +263,6 @@ std::string Simulator::stateJson() const
     return stateReport(*m_game, seen, *m_files);
 }
 
-std::string Simulator::dumpJson() const
-{
-    Json objects = Json::array();
-    m_engine->stage.forEachDrawn([&](const engine::DisplayObject& object, double alpha, engine::Layer layer) {
-        Json o;
-        o["name"] = object.name();
-        o["kind"] = kindName(object.kind());
-        if (object.kind() == engine::Kind::Image || object.kind() == engine::Kind::Button)
-            o["file"] = static_cast<const engine::Image&>(object).file();
-        if (object.kind() == engine::Kind::Text) {
-            const auto& text = static_cast<const engine::Text&>(object);
-            o["text"] = text.text();
-            o["font"] = text.font();
-            o["size"] = text.size();
-        }
-        o["x"] = object.x();
-        o["y"] = object.y();
-        o["width"] = object.width();
-        o["height"] = object.height();
-        o["alpha"] = alpha;
-        if (object.kind() == engine::Kind::Button) {
-            const auto& button = static_cast<const engine::Button&>(object);
-            o["tint"] = button.tint() ? Json::array({button.tint()->r, button.tint()->g, button.tint()->b}) : Json(nullptr);
-            o["enabled"] = button.isEnabled();
-        } else {
-            o["tint"] = nullptr;
-        }
-        o["layer"] = layer == engine::Layer::Screen ? "screen" : "panel";
-        objects.push_back(std::move(o));
-    });
-    Json json;
-    json["t"] = m_engine->clock.now();
-    json["objects"] = std::move(objects);
-    return json.dump();
-}
+std::string Simulator::dumpJson() const { return drawnObjects(*m_engine).dump(); }
 
 }  // namespace trivia::sim
