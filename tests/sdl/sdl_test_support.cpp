@@ -1,5 +1,7 @@
 #include "tests/sdl/sdl_test_support.h"
 
+#include <cstdio>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -14,7 +16,9 @@ namespace sdl_test {
 
 std::string describe(const Rgb& c)
 {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+    char text[48];
+    std::snprintf(text, sizeof text, "(%d, %d, %d)", c.r, c.g, c.b);
+    return text;
 }
 
 bool near(const Rgb& a, const Rgb& b, int tolerance)
