@@ -50,7 +50,23 @@ void visit(const Group& group, double alpha, Layer layer, const Stage::Visitor& 
     }
 }
 
+void findIn(const Group& group, const std::string& name, bool includeHidden, std::shared_ptr<DisplayObject>& found)
+{
+    for (const auto& child : group.children()) {
+        if (!includeHidden && !child->isVisible()) continue;
+        if (child->name() == name) found = child;  // later children lie on top
+        if (child->kind() == Kind::Group) findIn(static_cast<const Group&>(*child), name, includeHidden, found);
+    }
+}
+
 }  // namespace
+
+std::shared_ptr<DisplayObject> Stage::find(const std::string& name, bool includeHidden) const
+{
+    std::shared_ptr<DisplayObject> found;
+    findIn(*m_root, name, includeHidden, found);
+    return found;
+}
 
 std::shared_ptr<DisplayObject> Stage::hitTest(double x, double y) const { return hitIn(*m_root, x, y); }
 

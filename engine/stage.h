@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/display.h"
 
@@ -40,6 +41,10 @@ public:
     // Ended when it lies inside the target and as Cancelled otherwise.
     void touch(TouchPhase phase, double x, double y);
     std::shared_ptr<DisplayObject> hitTest(double x, double y) const;
+
+    // The topmost object of that name: among those drawn now, or, with
+    // includeHidden, among all on the stage. Null when there is none.
+    std::shared_ptr<DisplayObject> find(const std::string& name, bool includeHidden = false) const;
 
     // Runs after every touch has been handled (the screen manager uses it to
     // dispose of screens released by a handler).

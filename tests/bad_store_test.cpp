@@ -98,10 +98,7 @@ struct Rig {
     }
     void tap(const std::string& name)
     {
-        std::shared_ptr<engine::DisplayObject> target;
-        engine->stage.forEachDrawn([&](const engine::DisplayObject& o, double, engine::Layer) {
-            if (o.name() == name) target = const_cast<engine::DisplayObject&>(o).shared_from_this();
-        });
+        const auto target = engine->stage.find(name);
         ASSERT_TRUE(target) << name;
         engine->stage.touch(engine::TouchPhase::Began, target->x(), target->y());
         engine->stage.touch(engine::TouchPhase::Ended, target->x(), target->y());

@@ -44,9 +44,7 @@ public:
     // when asked), or null.
     std::shared_ptr<engine::DisplayObject> find(const std::string& name, bool includeHidden = false)
     {
-        std::shared_ptr<engine::DisplayObject> found;
-        search(eng.stage.root(), name, includeHidden, found);
-        return found;
+        return eng.stage.find(name, includeHidden);
     }
     template <class T> std::shared_ptr<T> as(const std::string& name, bool includeHidden = false)
     {
@@ -155,16 +153,6 @@ public:
     std::unique_ptr<trivia::Game> game;
 
 private:
-    static void search(const engine::Group& group, const std::string& name, bool includeHidden,
-                       std::shared_ptr<engine::DisplayObject>& found)
-    {
-        for (const auto& child : group.children()) {
-            if (!includeHidden && !child->isVisible()) continue;
-            if (child->name() == name) found = child;
-            if (child->kind() == engine::Kind::Group)
-                search(static_cast<const engine::Group&>(*child), name, includeHidden, found);
-        }
-    }
     static void countIn(const engine::Group& group, const std::string& name, int& n)
     {
         for (const auto& child : group.children()) {

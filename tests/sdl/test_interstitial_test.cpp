@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 #include "engine/headless/headless_services.h"
 #include "engine/stage.h"
@@ -29,15 +28,7 @@ protected:
     }
     std::shared_ptr<engine::DisplayObject> find(const std::string& name)
     {
-        std::shared_ptr<engine::DisplayObject> found;
-        std::function<void(const engine::Group&)> walk = [&](const engine::Group& group) {
-            for (const auto& child : group.children()) {
-                if (child->name() == name) found = child;
-                if (child->kind() == engine::Kind::Group) walk(static_cast<const engine::Group&>(*child));
-            }
-        };
-        walk(stage.root());
-        return found;
+        return stage.find(name, true);
     }
     std::string allText()
     {

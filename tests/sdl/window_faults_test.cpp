@@ -62,10 +62,7 @@ protected:
     // A click at the centre of a named object, through the window's pixels.
     void click(const std::string& name)
     {
-        std::shared_ptr<engine::DisplayObject> target;
-        engine->stage.forEachDrawn([&](const engine::DisplayObject& o, double, engine::Layer) {
-            if (o.name() == name) target = const_cast<engine::DisplayObject&>(o).shared_from_this();
-        });
+        const auto target = engine->stage.find(name);
         ASSERT_TRUE(target) << name;
         const auto& box = loop->letterbox();
         const int x = static_cast<int>(std::lround(box.offsetX + target->x() * box.scale));

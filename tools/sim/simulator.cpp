@@ -146,11 +146,9 @@ Simulator::~Simulator()
 
 std::optional<std::pair<double, double>> Simulator::find(const std::string& name) const
 {
-    std::optional<std::pair<double, double>> found;
-    m_engine->stage.forEachDrawn([&](const engine::DisplayObject& object, double, engine::Layer) {
-        if (object.name() == name) found = std::make_pair(object.x(), object.y());  // the last one drawn is on top
-    });
-    return found;
+    const auto object = m_engine->stage.find(name);
+    if (!object) return std::nullopt;
+    return std::make_pair(object->x(), object->y());
 }
 
 void Simulator::touchAt(const std::string& how, double x, double y)
