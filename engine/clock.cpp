@@ -34,8 +34,6 @@ int Clock::addAnimator(Animator animator)
 
 void Clock::removeAnimator(int id) { m_animators.erase(id); }
 
-Ms Clock::nextDue() const { return m_timers.empty() ? -1 : m_timers.begin()->first.first; }
-
 void Clock::runAnimators()
 {
     // An animator may add or remove animators while it runs; work on a copy

@@ -32,9 +32,6 @@ public:
     int addAnimator(Animator animator);
     void removeAnimator(int id);
 
-    bool hasPendingTimers() const { return !m_timers.empty(); }
-    Ms nextDue() const;  // due time of the earliest timer, or -1
-
 private:
     void runAnimators();
 

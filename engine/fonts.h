@@ -20,7 +20,6 @@ public:
         if (!m_fallback.empty()) return m_fallback;
         return m_files.empty() ? std::string() : m_files.begin()->second;
     }
-    const std::string& fallback() const { return m_fallback; }
     const std::map<std::string, std::string>& all() const { return m_files; }
 
 private:
