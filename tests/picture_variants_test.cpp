@@ -1,0 +1,78 @@
+// Choosing the picture drawn for a shape, and laying out nine slices.
+#include "engine/picture_variants.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+const char* manifest = R"({
+  "screenShapes": {"env1.jpg": [[800,1200],[900,1200],[800,1423],[800,1734]]},
+  "plateShapes": {"review-button.png": [[420,100],[350,70]]},
+  "slices": {"template.png": [24,20,30,10]}
+})";
+
+TEST(PictureVariants, FullScreenPicturesFollowTheAreaPlatesTheirRectangle)
+{
+    const auto variants = engine::PictureVariants::parse(manifest);
+    struct Case {
+        const char* file;
+        engine::ContentArea area;
+        engine::Shape drawn;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"env1.jpg", {800, 1200}, {800, 1200}, "env1.jpg"},
+        {"env1.jpg", {900, 1200}, {900, 1200}, "env1-900x1200.jpg"},
+        {"env1.jpg", {800, 1423}, {800, 1423}, "env1-800x1423.jpg"},
+        {"env1.jpg", {800, 1732}, {10, 10}, "env1-800x1734.jpg"},   // the area decides, not the rectangle
+        {"env1.jpg", {800, 3000}, {800, 3000}, "env1-800x1734.jpg"},  // beyond the tallest: the tallest
+        {"review-button.png", {800, 1732}, {350, 70}, "review-button-350x70.png"},
+        {"review-button.png", {800, 1732}, {420, 100}, "review-button.png"},
+        {"review-button.png", {800, 1200}, {0, 0}, "review-button.png"},  // no rectangle: the plain file
+        {"start.png", {800, 1732}, {400, 120}, "start.png"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(variants.fileFor(c.file, c.area, c.drawn), c.expected)
+            << c.file << " on " << c.area.width << "x" << c.area.height;
+}
+
+TEST(PictureVariants, BadManifestsAreRefusedWithAReason)
+{
+    for (const char* text : {"{", R"({"screenShapes": {"a.jpg": []}})", R"({"screenShapes": {"a.jpg": [[0,5]]}})",
+                             R"({"slices": {"a.png": [1,2,3]}})", R"({"slices": {"a.png": [1,-2,3,4]}})"})
+        EXPECT_THROW(engine::PictureVariants::parse(text), std::runtime_error) << text;
+    EXPECT_NO_THROW(engine::PictureVariants::parse("{}"));
+}
+
+TEST(PictureVariants, StretchIsTheRelativeDistortion)
+{
+    EXPECT_DOUBLE_EQ(engine::stretchOf({800, 1200}, {1600, 2400}), 0);
+    EXPECT_NEAR(engine::stretchOf({800, 1200}, {800, 1423}), 0.1858, 1e-3);
+    EXPECT_NEAR(engine::stretchOf({800, 1200}, {900, 1200}), 0.125, 1e-9);
+}
+
+TEST(PictureVariants, NineSlicesKeepCornersAndShrinkThemTogetherWhenTooSmall)
+{
+    const engine::Insets insets{24, 20, 30, 10};
+    const auto wide = engine::nineSlices(insets, {700, 100}, {400, 120});
+    ASSERT_EQ(wide.size(), 9u);
+    EXPECT_DOUBLE_EQ(wide[0].dstW, 24);   // top-left corner as in the picture
+    EXPECT_DOUBLE_EQ(wide[0].dstH, 20);
+    EXPECT_DOUBLE_EQ(wide[8].dstX, 370);  // bottom-right corner at the far edge
+    EXPECT_DOUBLE_EQ(wide[8].dstY, 110);
+    EXPECT_DOUBLE_EQ(wide[4].dstW, 346);  // the centre takes the rest
+    EXPECT_DOUBLE_EQ(wide[4].srcW, 646);
+
+    // 15 units cannot hold 20 + 10: every corner shrinks by the same half.
+    const auto flat = engine::nineSlices(insets, {700, 100}, {200, 15});
+    EXPECT_DOUBLE_EQ(flat[0].dstW, 12);
+    EXPECT_DOUBLE_EQ(flat[0].dstH, 10);
+    for (const auto& part : flat) {
+        EXPECT_GE(part.dstW, 0);
+        EXPECT_LE(part.dstY + part.dstH, 15 + 1e-9);
+    }
+}
+
+}  // namespace
