@@ -3,7 +3,7 @@
 #include "app/config.h"
 #include "app/startup.h"
 #include "screens/reward_dialog.h"
-#include "screens/screen_registry.h"
+#include "app/screen_registry.h"
 
 namespace trivia {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/game.h"
+#include "game/game.h"
 #include "engine/sdl/sdl_game.h"
 
 namespace trivia {

@@ -1,8 +1,8 @@
 #include "app/startup.h"
 
-#include "app/settings.h"
+#include "game/settings.h"
 #include "screens/reward_dialog.h"
-#include "screens/screen_registry.h"
+#include "app/screen_registry.h"
 
 namespace trivia {
 
@@ -22,9 +22,6 @@ const std::vector<std::string>& titlePictures()
                                                       "review-button.png"};
     return pictures;
 }
-
-Game::Game(engine::Engine& engine) : eng(engine), w(engine.area.width), h(engine.area.height) {}
-Game::~Game() = default;
 
 std::unique_ptr<Game> startUp(engine::Engine& engine)
 {

@@ -19,7 +19,7 @@ void Clock::advance(Ms ms)
         m_now = first->first.first;
         m_timers.erase(first);
         runAnimators();
-        callback();
+        m_events.run(callback);
     }
     m_now = target;
     runAnimators();

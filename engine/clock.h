@@ -8,6 +8,8 @@
 #include <map>
 #include <utility>
 
+#include "engine/events.h"
+
 namespace engine {
 
 using Ms = std::int64_t;
@@ -32,6 +34,9 @@ public:
     int addAnimator(Animator animator);
     void removeAnimator(int id);
 
+    // Every timer runs as one of the game's events.
+    Events& events() { return m_events; }
+
 private:
     void runAnimators();
 
@@ -40,6 +45,7 @@ private:
     std::multimap<std::pair<Ms, std::uint64_t>, Callback> m_timers;
     std::map<int, Animator> m_animators;
     int m_nextAnimatorId = 1;
+    Events m_events;
 };
 
 }  // namespace engine

@@ -8,16 +8,16 @@ namespace engine {
 
 ScreenManager::ScreenManager(Stage& stage, Clock& clock) : m_stage(stage), m_clock(clock)
 {
-    // Screens released by a touch handler or a timer are destroyed once that
-    // handler has returned: after the touch, or before the next timer runs.
-    m_stage.setAfterTouch([this] { collectReleased(); });
-    m_collector = m_clock.addAnimator([this](Ms) { collectReleased(); });
+    // Touches and timers are events of the clock's queue; what they ask of
+    // the manager is done once each has returned.
+    m_stage.setEvents(&m_clock.events());
+    m_clock.events().setBetween([this] { runPending(); });
 }
 
 ScreenManager::~ScreenManager()
 {
-    m_clock.removeAnimator(m_collector);
-    m_stage.setAfterTouch({});
+    m_clock.events().setBetween({});
+    m_stage.setEvents(nullptr);
 }
 
 template <class F>
@@ -41,13 +41,7 @@ std::vector<std::string> ScreenManager::loaded() const
 std::shared_ptr<Group> ScreenManager::viewOf(const std::string& id) const
 {
     const auto it = m_screens.find(id);
-    return it == m_screens.end() ? nullptr : it->second.view;
-}
-
-std::uint64_t ScreenManager::serialOf(const std::string& id) const
-{
-    const auto it = m_screens.find(id);
-    return it == m_screens.end() ? 0 : it->second.serial;
+    return it == m_screens.end() ? nullptr : it->second.screen->m_view;
 }
 
 bool ScreenManager::pending(const std::string& id) const
@@ -67,9 +61,16 @@ void ScreenManager::open(const std::string& id, Ms fadeMs)
     runQueue();
 }
 
+void ScreenManager::runPending()
+{
+    runQueue();
+    if (m_depth == 0 && !m_running && !m_clock.events().running()) m_released.clear();
+}
+
 void ScreenManager::runQueue()
 {
-    if (m_running || m_depth > 0) return;
+    // Never inside an event or a screen event: the running one returns first.
+    if (m_running || m_depth > 0 || m_clock.events().running()) return;
     m_running = true;
     while (!m_queue.empty() && !m_change) {
         Request request = m_queue.front();
@@ -78,6 +79,12 @@ void ScreenManager::runQueue()
         begin(request);
     }
     m_running = false;
+}
+
+void ScreenManager::endVisit(Screen& screen)
+{
+    if (screen.m_visit) screen.m_visit->end();
+    if (screen.m_view) screen.m_view->setInputEnabled(false);
 }
 
 void ScreenManager::begin(const Request& request)
@@ -89,29 +96,37 @@ void ScreenManager::begin(const Request& request)
         if (!screen) return;  // unknown identifier
         Entry entry;
         entry.screen = std::move(screen);
-        entry.serial = m_nextSerial++;
-        entry.loadOrder = entry.serial;
+        entry.loadOrder = m_nextLoad++;
         m_screens.emplace(id, std::move(entry));
     }
+    // The visit of the screen being left is over; the new one starts.
+    if (m_current) {
+        if (auto from = m_screens.find(*m_current); from != m_screens.end()) endVisit(*from->second.screen);
+    }
     m_change = Change{m_current.value_or(""), id, nullptr};
-    if (auto it = m_screens.find(id); it != m_screens.end() && !it->second.view) {
+    {
+        Screen& screen = *m_screens.at(id).screen;
+        screen.m_visit = std::make_unique<Visit>(m_clock);
+        if (screen.m_view) screen.m_view->setInputEnabled(true);
+    }
+    if (auto it = m_screens.find(id); it != m_screens.end() && !it->second.screen->m_view) {
         auto view = m_stage.screenLayer().newGroup();
         view->setName(id);
         view->setVisible(false);
-        it->second.view = view;
-        call([&] { it->second.screen->create(*view); });
+        it->second.screen->m_view = view;
+        call([&] { it->second.screen->create(); });
     }
     if (auto it = m_screens.find(id); it != m_screens.end()) call([&] { it->second.screen->willEnter(); });
 
     const auto target = m_screens.find(id);
-    if (request.fadeMs <= 0 || target == m_screens.end()) {
+    if (request.fadeMs <= 0 || target == m_screens.end() || !target->second.screen->m_view) {
         finishChange();
         return;
     }
     // Fade: the old picture out over the first half, the new one in over the second.
     std::shared_ptr<Group> fromView = m_change->fromView;
     if (!fromView && !m_change->from.empty()) fromView = viewOf(m_change->from);
-    auto toView = target->second.view;
+    auto toView = target->second.screen->m_view;
     toView->setAlpha(0);
     toView->setVisible(true);
     const Ms firstHalf = request.fadeMs / 2, secondHalf = request.fadeMs - firstHalf;
@@ -131,14 +146,14 @@ void ScreenManager::finishChange()
     if (change.fromView) change.fromView->removeSelf();  // the picture of a screen released while being left
     const auto from = m_screens.find(change.from);
     const bool leaving = from != m_screens.end() && change.from != change.to;
-    if (leaving && from->second.view) {
-        from->second.view->setVisible(false);
-        from->second.view->setAlpha(1);
+    if (leaving && from->second.screen->m_view) {
+        from->second.screen->m_view->setVisible(false);
+        from->second.screen->m_view->setAlpha(1);
     }
     const auto to = m_screens.find(change.to);
-    if (to != m_screens.end()) {
-        to->second.view->setAlpha(1);
-        to->second.view->setVisible(true);
+    if (to != m_screens.end() && to->second.screen->m_view) {
+        to->second.screen->m_view->setAlpha(1);
+        to->second.screen->m_view->setVisible(true);
         m_current = change.to;
     } else {
         m_current.reset();
@@ -154,28 +169,29 @@ void ScreenManager::release(const std::string& id)
 {
     const auto it = m_screens.find(id);
     if (it == m_screens.end()) return;
-    Entry entry = std::move(it->second);
+    std::unique_ptr<Screen> screen = std::move(it->second.screen);
     m_screens.erase(it);
-    if (entry.view) {
-        if (m_change && m_change->from == id) {
-            // Its picture stays through the change but answers no touches.
-            entry.view->setInputEnabled(false);
-            m_change->fromView = entry.view;
-        } else {
-            entry.view->removeSelf();
-        }
+    endVisit(*screen);
+    if (auto view = screen->m_view) {
+        // Its picture stays through a change away from it, taking no touches.
+        if (m_change && m_change->from == id)
+            m_change->fromView = view;
+        else
+            view->removeSelf();
     }
     // The screen being left stays current until the change ends.
     if (m_current == id && !m_change) m_current.reset();
-    m_released.push_back(std::move(entry.screen));
+    m_released.push_back(std::move(screen));
+    // Outside every event (a tester's command) nothing of it can still be running.
+    if (m_depth == 0 && !m_running && !m_clock.events().running()) m_released.clear();
 }
 
 void ScreenManager::discardView(const std::string& id)
 {
     const auto it = m_screens.find(id);
-    if (it == m_screens.end() || !it->second.view) return;
-    it->second.view->removeSelf();
-    it->second.view.reset();
+    if (it == m_screens.end() || !it->second.screen->m_view) return;
+    it->second.screen->m_view->removeSelf();
+    it->second.screen->m_view.reset();
 }
 
 }  // namespace engine

@@ -1,11 +1,14 @@
 // Screens known by identifier, and the order of their events.
 //
-// Lifecycle of a screen, in order:
+// Lifecycle of a screen, in order (the manager calls every step):
 //   load        the screen object is made by the factory (its constructor runs
 //               the load-time steps); happens at the first opening and at the
 //               first opening after a release.
-//   create      the screen gets an empty view (its group on the stage) and
-//               builds its fixed pictures; happens whenever it has no view.
+//   (visit)     a new visit starts as the change to the screen begins; the
+//               screen's timers, tweens and touch handlers go through visit().
+//   create      the screen gets an empty view (view(), its group on the
+//               stage) and builds its fixed pictures; happens whenever it has
+//               no view.
 //   willEnter   before the change to it runs.
 //   (change)    at once, or a fade of T ms: the old view fades out over the
 //               first half, the new one fades in over the second.
@@ -15,19 +18,26 @@
 //               it afresh. Releasing a name that is not loaded does nothing.
 //
 // Rules that keep the game sane:
+// - Changes run between events, never inside one: open() records the
+//   request, and the manager starts it once the touch handler or timer that
+//   asked has returned, at the same clock time. A request made outside any
+//   event (start-up, a tester's command) starts at once.
 // - Opening the screen that is current, or already being opened (or waiting
 //   to be), is ignored: one answer never reaches the feedback screen twice.
 // - A request made while a change is running, or from inside a screen
 //   event, waits and runs once that change is over.
+// - A visit ends as the change away from its screen begins, or when the
+//   screen is released: from then on none of its timers fires, its tweens
+//   stop, and its view takes no touches (a finger held on one of its buttons
+//   is not heard when lifted).
 // - The screen being left may be released during the change (every question
 //   screen releases the title when it is created): it gets no more events,
-//   its picture stays until the change ends and takes no touches, and it is
-//   still reported as current until then.
-// - Released screen objects are destroyed only once the handler that
-//   released them has returned.
+//   its picture stays until the change ends, and it is still reported as
+//   current until then.
+// - Released screen objects are destroyed only between events, once the
+//   handler that released them has returned.
 #pragma once
 
-#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -38,29 +48,27 @@
 
 #include "engine/clock.h"
 #include "engine/stage.h"
+#include "engine/visit.h"
 
 namespace engine {
 
 class Screen {
 public:
     virtual ~Screen() = default;
-    virtual void create(Group& view) { (void)view; }
+    virtual void create() {}     // build the fixed pictures into view()
     virtual void willEnter() {}
     virtual void enter() {}
     virtual void exit() {}
 
 protected:
-    // Wraps a timer callback so that it does nothing once this screen object
-    // has been destroyed (timers are never cancelled).
-    std::function<void()> whileAlive(std::function<void()> callback) const
-    {
-        return [alive = std::weak_ptr<char>(m_alive), callback = std::move(callback)] {
-            if (alive.lock()) callback();
-        };
-    }
+    Group& view() const { return *m_view; }     // from create until the view is discarded
+    bool hasView() const { return m_view != nullptr; }
+    Visit& visit() const { return *m_visit; }   // the visit under way, or the last one once it ended
 
 private:
-    std::shared_ptr<char> m_alive = std::make_shared<char>();
+    friend class ScreenManager;
+    std::shared_ptr<Group> m_view;
+    std::unique_ptr<Visit> m_visit;
 };
 
 class ScreenManager final {
@@ -87,19 +95,14 @@ public:
     std::vector<std::string> loaded() const;  // in the order they were loaded
     std::shared_ptr<Group> viewOf(const std::string& id) const;
 
-    // Each load of a screen gets a new serial, so a timer can tell whether
-    // the very screen that started it is still the one on display.
-    std::uint64_t serialOf(const std::string& id) const;  // 0 when not loaded
-    std::uint64_t currentSerial() const { return m_current ? serialOf(*m_current) : 0; }
-
-    // Destroys screens released by handlers that have returned by now.
-    void collectReleased() { if (m_depth == 0) m_released.clear(); }
+    // Runs what waits for the end of an event: requested changes, then the
+    // destruction of released screens. The manager hooks it to the clock's
+    // events; calling it again does no harm.
+    void runPending();
 
 private:
     struct Entry {
         std::unique_ptr<Screen> screen;
-        std::shared_ptr<Group> view;
-        std::uint64_t serial = 0;
         std::uint64_t loadOrder = 0;
     };
     struct Change {
@@ -114,6 +117,7 @@ private:
     void begin(const Request& request);
     void finishChange();
     void runQueue();
+    void endVisit(Screen& screen);
     bool pending(const std::string& id) const;
     template <class F> void call(F&& f);
 
@@ -125,9 +129,8 @@ private:
     std::optional<Change> m_change;
     std::deque<Request> m_queue;
     std::vector<std::unique_ptr<Screen>> m_released;
-    std::uint64_t m_nextSerial = 1;
+    std::uint64_t m_nextLoad = 1;
     int m_depth = 0;  // > 0 while a screen event runs
-    int m_collector = 0;
     bool m_running = false;
 };
 

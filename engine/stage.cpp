@@ -70,6 +70,16 @@ std::shared_ptr<DisplayObject> Stage::find(const std::string& name, bool include
 
 std::shared_ptr<DisplayObject> Stage::hitTest(double x, double y) const { return hitIn(*m_root, x, y); }
 
+bool Stage::reachable(const DisplayObject& object) const
+{
+    if (!object.onStage()) return false;
+    for (const DisplayObject* o = &object; o; o = o->parent()) {
+        if (!o->isVisible()) return false;
+        if (o->kind() == Kind::Group && !static_cast<const Group*>(o)->inputEnabled()) return false;
+    }
+    return true;
+}
+
 void Stage::touch(TouchPhase phase, double x, double y)
 {
     std::shared_ptr<DisplayObject> target;
@@ -88,12 +98,14 @@ void Stage::touch(TouchPhase phase, double x, double y)
         if (target && phase == TouchPhase::Ended && !target->contains(x, y)) phase = TouchPhase::Cancelled;
         break;
     }
-    // A target removed from the stage, disabled or hidden meanwhile hears no more.
-    if (target && target->kind() == Kind::Button && target->onStage() && target->isVisible()) {
-        auto& button = static_cast<Button&>(*target);
-        if (button.isEnabled()) button.handle(phase);
-    }
-    if (m_afterTouch) m_afterTouch();
+    // A target removed, hidden, disabled or cut off from input meanwhile hears no more.
+    if (!target || target->kind() != Kind::Button || !reachable(*target)) return;
+    auto button = std::static_pointer_cast<Button>(target);
+    if (!button->isEnabled()) return;
+    if (m_events)
+        m_events->run([&] { button->handle(phase); });
+    else
+        button->handle(phase);
 }
 
 void Stage::forEachDrawn(const Visitor& visitor) const

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/display.h"
+#include "engine/events.h"
 
 namespace engine {
 
@@ -46,9 +47,14 @@ public:
     // includeHidden, among all on the stage. Null when there is none.
     std::shared_ptr<DisplayObject> find(const std::string& name, bool includeHidden = false) const;
 
-    // Runs after every touch has been handled (the screen manager uses it to
-    // dispose of screens released by a handler).
-    void setAfterTouch(std::function<void()> hook) { m_afterTouch = std::move(hook); }
+    // Touches run as events of this queue (the clock's), so that what they
+    // ask for is applied once they have returned.
+    void setEvents(Events* events) { m_events = events; }
+
+    // Whether a button still hears its touch: on the stage, and shown and
+    // open to input through every group above it. A view being faded out or
+    // taken off the stage stops hearing a finger it was holding.
+    bool reachable(const DisplayObject& object) const;
 
     // Visits every drawn object back to front with its opacity multiplied
     // through its groups. Hidden objects and their children are skipped.
@@ -61,7 +67,7 @@ private:
     std::uint64_t m_revision = 0;
     std::shared_ptr<Group> m_root, m_screens, m_panels, m_system;
     std::weak_ptr<DisplayObject> m_focus;
-    std::function<void()> m_afterTouch;
+    Events* m_events = nullptr;
 };
 
 }  // namespace engine

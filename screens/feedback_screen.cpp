@@ -13,12 +13,10 @@ namespace trivia {
 
 FeedbackScreen::FeedbackScreen(Game& game) : m_game(game) { m_game.eng.system.setImmersiveSticky(); }
 
-// Everything is drawn on entry; the view is discarded on exit, so each visit
-// gets a new, empty one.
-void FeedbackScreen::create(engine::Group& view) { m_view = &view; }
-
 bool FeedbackScreen::isAdvertisementLevel(int level) { return level >= 6 && level <= 48 && level % 6 == 0; }
 
+// Everything is drawn on entry; the view is discarded on exit, so each visit
+// gets a new, empty one.
 void FeedbackScreen::enter()
 {
     auto& eng = m_game.eng;
@@ -31,11 +29,11 @@ void FeedbackScreen::enter()
     if (isAdvertisementLevel(level)) eng.ads.showInterstitial();
 
     const double w = m_game.w, h = m_game.h;
-    m_view->newImage("env1.jpg", w, h)->setPosition(w / 2, h / 2);
-    auto picture = m_view->newImage("tavro5.jpg", w, h);
+    view().newImage("env1.jpg", w, h)->setPosition(w / 2, h / 2);
+    auto picture = view().newImage("tavro5.jpg", w, h);
     picture->setPosition(w / 2, h / 2);
     picture->setAlpha(0.4);
-    auto backdrop = m_view->newRect(w - 60, h - 60, 30);
+    auto backdrop = view().newRect(w - 60, h - 60, 30);
     backdrop->setName("backdrop");
     backdrop->setFill(palette::black);
     backdrop->setAlpha(0.5);
@@ -44,12 +42,12 @@ void FeedbackScreen::enter()
     const bool right = state.isCorrect;
     if (right) {
         state.numberCorrect += 1;
-        eng.clock.after(cheerDelayMs, whileAlive([this] { play(); }));
+        visit().after(cheerDelayMs, [this] { play(); });
     }
     drawVerdict(right);
     state.isCorrect = true;
 
-    auto score = m_view->newText(std::to_string(state.numberCorrect) + " /50 Correct", fonts::plain, 65);
+    auto score = view().newText(std::to_string(state.numberCorrect) + " /50 Correct", fonts::plain, 65);
     score->setName("score");
     score->setFill(palette::cream);
     score->setPosition(w / 2, h / 2 - 50);
@@ -63,11 +61,11 @@ void FeedbackScreen::drawVerdict(bool right)
     std::shared_ptr<engine::Text> text;
     if (right) {
         const auto& praise = praisePhrase(m_game.eng.random.uniform(1, praiseCount));
-        text = m_view->newText(std::string(praise.text), fonts::chalk, praise.size);
+        text = view().newText(std::string(praise.text), fonts::chalk, praise.size);
         text->setName("praise");
         text->setFill(palette::gold);
     } else {
-        text = m_view->newText(std::string(consolation(m_game.eng.random.uniform(1, consolationCount))), fonts::plain,
+        text = view().newText(std::string(consolation(m_game.eng.random.uniform(1, consolationCount))), fonts::plain,
                                60, 650);
         text->setName("consolation");
         text->setFill(palette::cream);
@@ -78,17 +76,16 @@ void FeedbackScreen::drawVerdict(bool right)
 void FeedbackScreen::layNextButton()
 {
     const double w = m_game.w, h = m_game.h;
-    m_next = m_view->newButton("next1.png", 420, 130, [this](engine::TouchPhase p) { nextA(p); });
+    m_next = view().newButton("next1.png", 420, 130, visit().touches([this](engine::TouchPhase p) { nextA(p); }));
     m_next->setName("nextButton");
     m_next->setPosition(-400 + 420 / 2, h - 200);  // left edge at -400: only 20 units show
     m_next->setEnabled(false);
-    m_game.slots.set(1, m_next);
-    engine::tween(m_game.eng.clock, m_next, engine::Property::X, w / 2, slideMs, whileAlive([this] { groupie(); }));
+    m_game.slots.set(1, m_next, visit().lifetime());
+    visit().tween(m_next, engine::Property::X, w / 2, slideMs, [this] { groupie(); });
 }
 
 void FeedbackScreen::play()
 {
-    if (!m_view) return;  // the screen was left before the cheer was due
     auto& audio = m_game.eng.audio;
     audio.setVolume(cheerChannel, 0.2);
     audio.play(m_game.sounds.cheers, cheerChannel, 0, 4000);
@@ -122,7 +119,6 @@ void FeedbackScreen::exit()
     m_game.eng.audio.rewind(cheerChannel);
     m_game.eng.audio.stop(cheerChannel);
     m_next.reset();
-    m_view = nullptr;
     m_game.eng.screens.discardView("next");
 }
 

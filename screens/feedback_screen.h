@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/game.h"
+#include "game/game.h"
 #include "screens/final_score.h"
 
 namespace trivia {
@@ -17,7 +17,6 @@ public:
     static constexpr engine::Ms slideMs = 1000;
 
     explicit FeedbackScreen(Game& game);  // load: asks again for immersive mode
-    void create(engine::Group& view) override;
     void enter() override;
     void exit() override;
 
@@ -31,7 +30,6 @@ private:
     void nextA(engine::TouchPhase phase);
 
     Game& m_game;
-    engine::Group* m_view = nullptr;
     std::shared_ptr<engine::Button> m_next;
     std::unique_ptr<FinalScore> m_finalScore;
 };

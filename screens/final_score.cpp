@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/store_link.h"
+#include "game/store_link.h"
 #include "screens/palette.h"
 
 namespace trivia {
@@ -56,9 +56,7 @@ std::string ratingFor(int numberCorrect)
 FinalScore::FinalScore(Game& game) : m_game(game)
 {
     buildResult();
-    m_game.eng.clock.after(countdownMs, [alive = std::weak_ptr<char>(m_alive), this] {
-        if (alive.lock()) countdown();
-    });
+    m_game.eng.clock.after(countdownMs, m_lifetime.bind([this] { countdown(); }));
     buildReview();
 }
 
@@ -100,9 +98,9 @@ void FinalScore::countdown()
     if (!m_result) return;
     const double x = m_game.w / 2, h = m_game.h;
     addTemplateButton(*m_result, "yes", 300, 80, "Yes", 65, x, h - 180,
-                      [this](engine::TouchPhase p) { group_hide(p); });
+                      m_lifetime.bind<engine::TouchPhase>([this](engine::TouchPhase p) { group_hide(p); }));
     addTemplateButton(*m_result, "no", 200, 50, "No", 55, x, h - 95,
-                      [this](engine::TouchPhase p) { group_hide_1(p); });
+                      m_lifetime.bind<engine::TouchPhase>([this](engine::TouchPhase p) { group_hide_1(p); }));
 }
 
 void FinalScore::buildReview()
@@ -120,11 +118,12 @@ void FinalScore::buildReview()
             "Thank you for playing. If you enjoyed my trivia game, please leave a nice review in the Google Play "
             "store.",
             60, x, h * 0.27);
-    auto review = m_review->newButton("review-button.png", 420, 100, [this](engine::TouchPhase p) { reviewGame(p); });
+    auto review = m_review->newButton("review-button.png", 420, 100,
+                                      m_lifetime.bind<engine::TouchPhase>([this](engine::TouchPhase p) { reviewGame(p); }));
     review->setName("review");
     review->setPosition(x, h / 2 + 90);
     addTemplateButton(*m_review, "reviewNo", 200, 75, "No", 35, x, h / 2 + 250,
-                      [this](engine::TouchPhase p) { restart_game(p); });
+                      m_lifetime.bind<engine::TouchPhase>([this](engine::TouchPhase p) { restart_game(p); }));
 }
 
 void FinalScore::showReview()

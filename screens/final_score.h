@@ -7,7 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "app/game.h"
+#include "engine/lifetime.h"
+#include "game/game.h"
 
 namespace trivia {
 
@@ -37,7 +38,7 @@ private:
 
     Game& m_game;
     std::shared_ptr<engine::Group> m_result, m_review;  // result_group, reward_group
-    std::shared_ptr<char> m_alive = std::make_shared<char>();  // guards the countdown timer
+    engine::Lifetime m_lifetime;  // its timer and touch handlers end with the sequence
 };
 
 }  // namespace trivia

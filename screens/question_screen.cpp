@@ -22,10 +22,9 @@ QuestionScreen::QuestionScreen(Game& game, const QuestionRecord& record) : m_gam
     m_answeredWrong = false;
 }
 
-void QuestionScreen::create(engine::Group& view)
+void QuestionScreen::create()
 {
-    m_view = &view;
-    m_serial = m_game.eng.screens.serialOf(QuestionCatalogue::screenFor(m_record.number));
+    auto& view = this->view();
     // The title is loaded afresh (and resets the game) when it is next opened.
     m_game.eng.screens.release("start");
 
@@ -44,7 +43,7 @@ void QuestionScreen::create(engine::Group& view)
 void QuestionScreen::enter()
 {
     const double w = m_game.w, h = m_game.h;
-    auto question = m_view->newText(std::string(m_record.questionText), fonts::marker, m_record.questionFontSize, 800);
+    auto question = view().newText(std::string(m_record.questionText), fonts::marker, m_record.questionFontSize, 800);
     question->setName("question");
     question->setFill(palette::cream);
     question->setPosition(w / 2, h / 6);
@@ -60,26 +59,26 @@ void QuestionScreen::layAnswers()
     for (int position = 1; position <= 4; ++position) {
         const auto i = static_cast<std::size_t>(position - 1);
         const double y = h - answerFromBottom[i];
-        auto button = m_view->newButton("template.png", 700, 100,
-                                        [this, position](engine::TouchPhase p) { answerA(position, p); });
+        auto button = view().newButton("template.png", 700, 100,
+                                       visit().touches([this, position](engine::TouchPhase p) { answerA(position, p); }));
         button->setName("answer" + std::to_string(position));
         button->setPosition(w / 2, y);
-        auto text = m_view->newText(std::string(m_record.answerTexts[i]), fonts::marker, m_record.answerFontSizes[i]);
+        auto text = view().newText(std::string(m_record.answerTexts[i]), fonts::marker, m_record.answerFontSizes[i]);
         text->setName("answer" + std::to_string(position) + "Text");
         text->setFill(palette::ink);
         text->setPosition(w / 2, y);
         m_answers[i] = button;
-        m_game.slots.set(position, button);
+        m_game.slots.set(position, button, visit().lifetime());
     }
 }
 
 void QuestionScreen::layHint()
 {
     const double w = m_game.w, h = m_game.h;
-    m_hint = m_view->newButton("hints.png", 120, 100, [this](engine::TouchPhase p) { hintA(p); });
+    m_hint = view().newButton("hints.png", 120, 100, visit().touches([this](engine::TouchPhase p) { hintA(p); }));
     m_hint->setName("hint");
     m_hint->setPosition(w / 2, h - hintFromBottom);
-    m_hintNumber = m_view->newText(std::to_string(m_hintsShown), fonts::marker, 40);
+    m_hintNumber = view().newText(std::to_string(m_hintsShown), fonts::marker, 40);
     m_hintNumber->setName("hintNumberText");
     m_hintNumber->setFill(palette::cream);
     m_hintNumber->setPosition(w / 2, h - hintCountFromBottom);
@@ -107,12 +106,12 @@ void QuestionScreen::answerA(int position, engine::TouchPhase phase)
 void QuestionScreen::youLose()
 {
     const double w = m_game.w, h = m_game.h;
-    auto shade = m_view->newRect(w - 100, h - 40, 25);
+    auto shade = view().newRect(w - 100, h - 40, 25);
     shade->setName("shade");
     shade->setFill(palette::black);
     shade->setAlpha(0.7);
     shade->setPosition(w / 2, h / 2);
-    auto wrong = m_view->newText("WRONG!", fonts::marker, 95);
+    auto wrong = view().newText("WRONG!", fonts::marker, 95);
     wrong->setName("wrongText");
     wrong->setFill(palette::wrongRed);
     wrong->setPosition(w / 2, 400);
@@ -121,16 +120,10 @@ void QuestionScreen::youLose()
     m_answeredWrong = true;
     m_game.state.isCorrect = false;
 
-    // The timer is never cancelled. By the time it fires the player may have
-    // answered right, moved on through "next" and be on the following
-    // question; so it asks for "next" only while this very load of the screen
-    // is still on display and not being left. Otherwise it could pull the
-    // player back and count a point for a question never answered.
-    auto& screens = m_game.eng.screens;
-    const std::uint64_t serial = m_serial;
-    m_game.eng.clock.after(wrongDelayMs, whileAlive([&screens, serial] {
-        if (screens.currentSerial() == serial && !screens.changing()) screens.open("next");
-    }));
+    // A timer of this visit: if the player has answered right and moved on
+    // meanwhile, or the screen is being left, it never fires, so it cannot
+    // pull the player back or count a point for a question never answered.
+    visit().after(wrongDelayMs, [this] { m_game.eng.screens.open("next"); });
 }
 
 void QuestionScreen::hintA(engine::TouchPhase phase)
@@ -146,7 +139,7 @@ void QuestionScreen::hintA(engine::TouchPhase phase)
     m_hintNumber->setText(std::to_string(m_hintsShown));
 
     const double w = m_game.w, h = m_game.h;
-    auto clue = m_view->newText(std::string(m_record.hintText), fonts::marker, 40);
+    auto clue = view().newText(std::string(m_record.hintText), fonts::marker, 40);
     clue->setName("clue");
     clue->setFill(palette::gold);
     clue->setPosition(w / 2, h / 4 + m_record.hintOffset);

@@ -2,12 +2,11 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "app/game.h"
+#include "game/game.h"
 #include "content/question_catalogue.h"
 
 namespace trivia {
@@ -18,7 +17,7 @@ public:
     static constexpr engine::Ms wrongDelayMs = 1200;
 
     QuestionScreen(Game& game, const QuestionRecord& record);  // load: level, answeredWrong
-    void create(engine::Group& view) override;
+    void create() override;
     void enter() override;
 
 private:
@@ -30,8 +29,6 @@ private:
 
     Game& m_game;
     const QuestionRecord& m_record;
-    engine::Group* m_view = nullptr;
-    std::uint64_t m_serial = 0;  // this load of the screen, for the wrong-answer timer
     bool m_answeredWrong = false;
     int m_hintsShown = 0;
     std::array<std::shared_ptr<engine::Button>, 4> m_answers;

@@ -4,8 +4,9 @@
 
 namespace trivia {
 
-void RestartScreen::create(engine::Group& view)
+void RestartScreen::create()
 {
+    auto& view = this->view();
     const double w = m_game.w, h = m_game.h;
     view.newImage("env1.jpg", w, h)->setPosition(w / 2, h / 2);
     auto picture = view.newImage("tavro5.jpg", w, h);
@@ -31,7 +32,7 @@ void RestartScreen::willEnter()
 
 void RestartScreen::enter()
 {
-    m_game.eng.clock.after(400, whileAlive([this] { story(); }));
+    visit().after(400, [this] { story(); });
 }
 
 void RestartScreen::story()

@@ -2,14 +2,14 @@
 // question that `level` names, rebuilt from scratch.
 #pragma once
 
-#include "app/game.h"
+#include "game/game.h"
 
 namespace trivia {
 
 class RestartScreen final : public engine::Screen {
 public:
     explicit RestartScreen(Game& game) : m_game(game) {}
-    void create(engine::Group& view) override;
+    void create() override;
     void willEnter() override;
     void enter() override;
 

@@ -1,9 +1,16 @@
 #include "screens/reward_dialog.h"
 
+#include "content/question_catalogue.h"
+
 namespace trivia {
 
 namespace {
 const engine::Color green{0.2, 0.85, 0.3}, darkGreen{0.0, 0.4, 0.1}, red{0.8, 0.1, 0.1};
+}
+
+RewardDialog::~RewardDialog()
+{
+    if (m_panel) m_panel->removeSelf();
 }
 
 void RewardDialog::pay()
@@ -11,6 +18,7 @@ void RewardDialog::pay()
     // A second panel would be orphaned with nothing left to remove it.
     if (m_panel) return;
     const double w = m_game.w, h = m_game.h;
+    m_shown = std::make_unique<engine::Lifetime>();
     m_panel = m_game.eng.stage.newPanel();
     m_panel->setName("reward");
     auto backing = m_panel->newRect(w / 2 + 150, h - 120, 25);
@@ -23,14 +31,16 @@ void RewardDialog::pay()
     message->setName("dialogMessage");
     message->setFill(green);
     message->setPosition(w / 2, h / 2 - 250);
-    auto play = m_panel->newButton("template.png", 400, 120, [this](engine::TouchPhase p) { buy(p); });
+    auto play = m_panel->newButton("template.png", 400, 120,
+                                   m_shown->bind<engine::TouchPhase>([this](engine::TouchPhase p) { buy(p); }));
     play->setName("play");
     play->setPosition(w / 2, h / 2 + 60);
     auto playText = m_panel->newText("Play", fonts::marker, 75);
     playText->setName("playText");
     playText->setFill(darkGreen);
     playText->setPosition(play->x(), play->y());
-    auto cancelButton = m_panel->newButton("template.png", 400, 120, [this](engine::TouchPhase p) { cancel(p); });
+    auto cancelButton = m_panel->newButton("template.png", 400, 120,
+                                           m_shown->bind<engine::TouchPhase>([this](engine::TouchPhase p) { cancel(p); }));
     cancelButton->setName("cancel");
     cancelButton->setPosition(w / 2, h / 2 + 220);
     auto cancelText = m_panel->newText("Cancel", fonts::marker, 75);
@@ -49,6 +59,7 @@ void RewardDialog::close()
 {
     if (m_panel) m_panel->removeSelf();
     m_panel.reset();
+    m_shown.reset();
     setAnswersEnabled(true);
 }
 
@@ -72,7 +83,12 @@ void RewardDialog::player()
     m_game.save(*m_game.counters.myData1, state.Skips);
     m_game.save(*m_game.counters.myData2, state.Removes);
     m_game.save(*m_game.counters.myData3, state.Hints);
-    m_game.eng.screens.open("start");
+    // Every opening of a question loads it afresh: the one under the dialog
+    // (with its timers, its clue and its hint count) goes now, as when the
+    // feedback and restart screens release the questions.
+    auto& screens = m_game.eng.screens;
+    for (int number = 1; number <= QuestionCatalogue::count; ++number) screens.release(QuestionCatalogue::screenFor(number));
+    screens.open("start");
 }
 
 }  // namespace trivia

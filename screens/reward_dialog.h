@@ -5,15 +5,20 @@
 
 #include <memory>
 
-#include "app/game.h"
+#include "engine/lifetime.h"
+#include "game/game.h"
 
 namespace trivia {
 
-class RewardDialog final {
+class RewardDialog final : public Dialog {
 public:
     explicit RewardDialog(Game& game) : m_game(game) {}
-    void pay();  // opens the dialog; ignored while it is already open
-    bool isOpen() const { return m_panel != nullptr; }
+    ~RewardDialog() override;  // takes its panel down
+    RewardDialog(const RewardDialog&) = delete;
+    RewardDialog& operator=(const RewardDialog&) = delete;
+
+    void pay() override;  // opens the dialog; ignored while it is already open
+    bool isOpen() const override { return m_panel != nullptr; }
 
 private:
     void buy(engine::TouchPhase phase);
@@ -24,6 +29,7 @@ private:
 
     Game& m_game;
     std::shared_ptr<engine::Group> m_panel;
+    std::unique_ptr<engine::Lifetime> m_shown;  // while the panel is up: its buttons' handlers
 };
 
 }  // namespace trivia

@@ -1,6 +1,6 @@
 #include "screens/title_screen.h"
 
-#include "app/store_link.h"
+#include "game/store_link.h"
 
 namespace trivia {
 
@@ -11,15 +11,14 @@ TitleScreen::TitleScreen(Game& game) : m_game(game)
     m_game.state.Hints = 50;  // in memory only: every game starts with 50 hints
 }
 
-void TitleScreen::create(engine::Group& view)
+void TitleScreen::create()
 {
-    m_view = &view;
     const double w = m_game.w, h = m_game.h;
     for (const char* file : {"startPage.png", "title.png", "tavro5.jpg"}) {
-        auto picture = view.newImage(file, w, h);
+        auto picture = view().newImage(file, w, h);
         picture->setPosition(w / 2, h / 2);
     }
-    view.children().back()->setAlpha(0.2);
+    view().children().back()->setAlpha(0.2);
 }
 
 void TitleScreen::enter()
@@ -28,10 +27,11 @@ void TitleScreen::enter()
     if (m_start) m_start->removeSelf();
     if (m_review) m_review->removeSelf();
     const double w = m_game.w, h = m_game.h;
-    m_start = m_view->newButton("start.png", 400, 120, [this](engine::TouchPhase p) { startA(p); });
+    m_start = view().newButton("start.png", 400, 120, visit().touches([this](engine::TouchPhase p) { startA(p); }));
     m_start->setName("start");
     m_start->setPosition(w / 2, h - 260);
-    m_review = m_view->newButton("review-button.png", 350, 70, [this](engine::TouchPhase p) { reviewGame(p); });
+    m_review = view().newButton("review-button.png", 350, 70,
+                                visit().touches([this](engine::TouchPhase p) { reviewGame(p); }));
     m_review->setName("review");
     m_review->setPosition(w / 2, h - 120);
 }

@@ -3,14 +3,14 @@
 
 #include <memory>
 
-#include "app/game.h"
+#include "game/game.h"
 
 namespace trivia {
 
 class TitleScreen final : public engine::Screen {
 public:
     explicit TitleScreen(Game& game);  // load: the per-game resets
-    void create(engine::Group& view) override;
+    void create() override;
     void enter() override;
 
 private:
@@ -18,7 +18,6 @@ private:
     void reviewGame(engine::TouchPhase phase);
 
     Game& m_game;
-    engine::Group* m_view = nullptr;
     std::shared_ptr<engine::Button> m_start, m_review;
 };
 

@@ -15,7 +15,7 @@ namespace {
 // an action of the test at one of them.
 struct Fixture {
     std::vector<std::string> log;  // first, so it outlives the screens
-    std::map<std::string, std::function<void()>> onCreate, onEnter, onExit;
+    std::map<std::string, std::function<void()>> onCreate, onEnter, onExit, onTouch;
     engine::Clock clock;
     engine::headless::EstimateFontMetrics metrics;
     engine::Stage stage{800, 1200, metrics};
@@ -24,17 +24,20 @@ struct Fixture {
     struct Recorder : engine::Screen {
         Recorder(Fixture& f, std::string id) : f(f), id(std::move(id)) { f.log.push_back("load " + this->id); }
         ~Recorder() override { f.log.push_back("destroy " + id); }
-        void create(engine::Group& view) override
+        void create() override
         {
             f.log.push_back("create " + id);
-            view.newButton("b.png", 100, 100, [this](engine::TouchPhase) { f.log.push_back("touch " + id); })
-                ->setPosition(400, 600);
+            view().newButton("b.png", 100, 100, [this](engine::TouchPhase) {
+                f.log.push_back("touch " + id);
+                if (f.onTouch.count(id)) f.onTouch[id]();
+            })->setPosition(400, 600);
             if (f.onCreate.count(id)) f.onCreate[id]();
         }
         void willEnter() override { f.log.push_back("willEnter " + id); }
         void enter() override
         {
             f.log.push_back("enter " + id);
+            visit().after(100, [this] { f.log.push_back("timer " + id); });
             if (f.onEnter.count(id)) f.onEnter[id]();
         }
         void exit() override
@@ -85,7 +88,6 @@ TEST(ScreenManager, EventOrderWithoutAndWithAFade)
     f.screens.open("a");
     EXPECT_EQ(f.take(), (Log{"willEnter a", "exit b", "enter a"}));
     f.screens.release("b");
-    f.clock.advance(0);
     EXPECT_EQ(f.take(), (Log{"destroy b"}));
     f.screens.open("b");
     EXPECT_EQ(f.take(), (Log{"load b", "create b", "willEnter b", "exit a", "enter b"}));
@@ -170,17 +172,66 @@ TEST(ScreenManager, UnknownAndUnloadedNamesDoNothing)
     EXPECT_EQ(f.take(), Log{});
 }
 
-TEST(ScreenManager, EveryLoadGetsANewSerial)
+TEST(ScreenManager, AChangeAskedForInAHandlerStartsOnceItHasReturnedAtTheSameTime)
 {
     Fixture f;
     f.screens.open("a");
-    const auto first = f.screens.serialOf("a");
-    EXPECT_EQ(f.screens.currentSerial(), first);
-    f.screens.open("b");
-    f.screens.release("a");
+    f.clock.advance(100);
+    f.take();
+    // From a touch: the rest of the handler runs before anything of "b".
+    f.onTouch["a"] = [&] {
+        f.screens.open("b");
+        f.log.push_back("handler done");
+    };
+    f.stage.touch(engine::TouchPhase::Began, 400, 600);
+    EXPECT_EQ(f.take(), (Log{"touch a", "handler done", "load b", "create b", "willEnter b", "exit a", "enter b"}));
+    // From a timer: the change starts at the timer's own time.
+    engine::Ms startedAt = -1;
+    f.onCreate["c"] = [&] { startedAt = f.clock.now(); };
+    f.clock.after(50, [&] {
+        f.screens.open("c");
+        f.log.push_back("timer done");
+    });
+    f.clock.advance(80);
+    EXPECT_EQ(startedAt, 150);
+    EXPECT_EQ(f.take(), (Log{"timer done", "load c", "create c", "willEnter c", "exit b", "enter c"}));
+}
+
+TEST(ScreenManager, AVisitEndsAsTheChangeAwayBeginsAndItsTimersNeverFire)
+{
+    Fixture f;
     f.screens.open("a");
-    EXPECT_NE(f.screens.serialOf("a"), first);
-    EXPECT_EQ(f.screens.serialOf("gone"), 0u);
+    f.clock.advance(50);
+    f.screens.open("b", 200);  // a's timer would be due at 100, during the fade
+    f.clock.advance(200);
+    f.screens.open("a");       // a's second visit: a new timer, due at 350
+    f.take();
+    f.clock.advance(150);
+    EXPECT_EQ(f.take(), (Log{"timer a"}));  // one timer: b's visit ended before its own was due
+}
+
+TEST(ScreenManager, AFingerHeldAcrossAChangeIsNotHeardWhenLifted)
+{
+    // With and without a fade, lifted during the change and after it, and
+    // with the screen released while being left.
+    struct Case {
+        engine::Ms fade, liftAfter;
+        bool releaseLeft;
+    };
+    for (const Case c : {Case{0, 0, false}, Case{200, 1, false}, Case{200, 150, false}, Case{200, 300, false},
+                         Case{200, 1, true}, Case{0, 0, true}}) {
+        Fixture f;
+        f.screens.open("a");
+        if (c.releaseLeft) f.onCreate["b"] = [&] { f.screens.release("a"); };
+        f.stage.touch(engine::TouchPhase::Began, 400, 600);
+        f.take();
+        f.screens.open("b", c.fade);
+        f.clock.advance(c.liftAfter);
+        f.stage.touch(engine::TouchPhase::Moved, 400, 600);
+        f.stage.touch(engine::TouchPhase::Ended, 400, 600);
+        for (const auto& line : f.take())
+            EXPECT_NE(line, "touch a") << "fade " << c.fade << ", lifted after " << c.liftAfter;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
-#include "app/store_link.h"
+#include "game/settings.h"
+#include "game/store_link.h"
 
 namespace {
 

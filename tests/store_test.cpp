@@ -4,7 +4,7 @@
 #include <fstream>
 #include <random>
 
-#include "app/saved_counters.h"
+#include "game/saved_counters.h"
 #include "engine/headless/headless_services.h"
 #include "engine/store.h"
 

@@ -81,7 +81,7 @@ private:
         const auto whole = static_cast<Ms>(m_pending);
         m_pending -= static_cast<double>(whole);
         if (whole > 0) m_engine->clock.advance(whole);
-        m_engine->screens.collectReleased();
+        m_engine->screens.runPending();
 
         const bool resized = jsSyncCanvas() != 0;
         if (resized) updateView();

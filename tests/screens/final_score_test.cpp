@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/store_link.h"
+#include "game/store_link.h"
 #include "screens/final_score.h"
 #include "tests/screens/screen_fixture.h"
 

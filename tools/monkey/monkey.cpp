@@ -7,7 +7,7 @@
 
 #include "content/question_catalogue.h"
 #include "screens/reward_dialog.h"
-#include "screens/screen_registry.h"
+#include "app/screen_registry.h"
 
 namespace trivia::monkey {
 

@@ -12,7 +12,7 @@
 
 #include "app/config.h"
 #include "app/startup.h"
-#include "app/state_report.h"
+#include "tools/sim/state_report.h"
 #include "content/question_catalogue.h"
 #include "engine/asset_root.h"
 #include "engine/sdl/snapshot.h"

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/game.h"
+#include "game/game.h"
 #include "engine/engine.h"
 #include "engine/fonts.h"
 #include "engine/headless/headless_services.h"

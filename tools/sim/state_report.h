@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/game.h"
+#include "game/game.h"
 #include "engine/clock.h"
 #include "engine/store.h"
 

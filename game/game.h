@@ -1,19 +1,17 @@
-// What the game shares beyond the platform: the game state, the saved
-// counters, the sounds, the shared button slots and the dialog module. One
-// instance lives from start-up to the end of the process and is handed to
-// every screen.
+// What the screens share beyond the platform: the game state, the saved
+// counters, the sounds, the shared button slots and the out-of-counters
+// dialog. One instance lives from start-up to the end of the process and is
+// handed to every screen.
 #pragma once
 
 #include <memory>
 
-#include "app/button_slots.h"
-#include "app/game_state.h"
-#include "app/saved_counters.h"
 #include "engine/engine.h"
+#include "game/button_slots.h"
+#include "game/game_state.h"
+#include "game/saved_counters.h"
 
 namespace trivia {
-
-class RewardDialog;
 
 // The three font roles of the game.
 namespace fonts {
@@ -27,9 +25,20 @@ struct Sounds {
     engine::SoundId cheers = -1;
 };
 
+// The out-of-counters dialog, as its callers see it: no control of the
+// quiz opens it; a tester's key or the driver does.
+class Dialog {
+public:
+    virtual ~Dialog() = default;
+    virtual void pay() = 0;  // opens it; ignored while it is already open
+    virtual bool isOpen() const = 0;
+};
+
 struct Game {
     explicit Game(engine::Engine& engine);
     ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     engine::Engine& eng;
     double w, h;  // content width and height
@@ -37,7 +46,7 @@ struct Game {
     SavedCounters counters;
     Sounds sounds;
     ButtonSlots slots;
-    std::unique_ptr<RewardDialog> reward;
+    std::unique_ptr<Dialog> reward;
 
     void playClick() { eng.audio.play(sounds.click, engine::Audio::anyFreeChannel, 0, -1); }
     void save(engine::Store& store, int value) { saveCounter(store, value, eng.console); }

@@ -1,4 +1,4 @@
-#include "screens/screen_registry.h"
+#include "app/screen_registry.h"
 
 #include "content/question_catalogue.h"
 #include "screens/feedback_screen.h"

@@ -1,4 +1,4 @@
-#include "app/state_report.h"
+#include "tools/sim/state_report.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
-#include "app/store_link.h"
+#include "game/store_link.h"
 
-#include "app/settings.h"
+#include "game/settings.h"
 
 namespace trivia {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game_state.h"
+#include "game/game_state.h"
 #include "engine/store.h"
 #include "engine/system.h"
 

@@ -1,4 +1,4 @@
-#include "app/saved_counters.h"
+#include "game/saved_counters.h"
 
 #include <optional>
 

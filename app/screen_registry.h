@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game.h"
+#include "game/game.h"
 #include "engine/screen_manager.h"
 
 namespace trivia {
