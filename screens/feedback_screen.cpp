@@ -21,7 +21,6 @@ void FeedbackScreen::enter()
 {
     auto& eng = m_game.eng;
     auto& state = m_game.state;
-    m_finalScore.reset();  // a sequence of an earlier game has long taken its panels down
 
     // Every question is loaded afresh when next opened, and sets level again.
     for (int number = 1; number <= QuestionCatalogue::count; ++number) eng.screens.release(QuestionCatalogue::screenFor(number));
@@ -119,6 +118,8 @@ void FeedbackScreen::exit()
     m_game.eng.audio.rewind(cheerChannel);
     m_game.eng.audio.stop(cheerChannel);
     m_next.reset();
+    // The final score sequence lies above this screen and ends with its visit.
+    m_finalScore.reset();
     m_game.eng.screens.discardView("next");
 }
 

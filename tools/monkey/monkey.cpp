@@ -67,6 +67,7 @@ std::string Monkey::nextEvent()
         return "wait " + std::to_string(m_random.uniform(0, 600));
     }
     if (roll <= 2 && question) return "open sceneRestart";
+    if (roll == 3 && m_random.uniform(1, 4) == 1) return testerOpening();
     if (roll <= 4 && question && !m_sim->find("shade")) return "pay";
     if (roll <= 50 && !buttons.empty()) {
         const auto& at = buttons[static_cast<std::size_t>(m_random.uniform(0, static_cast<int>(buttons.size()) - 1))].second;
@@ -80,6 +81,34 @@ std::string Monkey::nextEvent()
     const int span = m_random.uniform(1, 10);
     const int ms = span <= 5 ? m_random.uniform(0, 60) : span <= 9 ? m_random.uniform(100, 1300) : m_random.uniform(3900, 4200);
     return "wait " + std::to_string(ms);
+}
+
+// A tester's opening at any moment, often under a finger still held down
+// and in the middle of a fade: the restart screen, the title, or a question
+// (which may then be answered once more).
+std::string Monkey::testerOpening()
+{
+    static const char* fades[] = {"", " 100", " 200", " 500"};
+    const std::string fade = fades[m_random.uniform(0, 3)];
+    const int which = m_random.uniform(1, 4);
+    if (which == 1) {
+        if (const auto level = m_sim->game().state.level) forgetAnswersFrom(*level);  // it rebuilds that question
+        return "open sceneRestart" + fade;
+    }
+    if (which == 2) return "open start" + fade;
+    const int number = m_random.uniform(1, QuestionCatalogue::count);
+    forgetAnswersFrom(number);
+    return "open " + QuestionCatalogue::screenFor(number) + fade;
+}
+
+// From a question opened again, the game runs on through the later ones,
+// which may be answered (and counted) once more.
+void Monkey::forgetAnswersFrom(int level)
+{
+    for (auto it = m_answered.lower_bound(level); it != m_answered.end();) {
+        it = m_answered.erase(it);
+        ++m_answeredAgain;
+    }
 }
 
 void Monkey::apply(const std::string& command)
@@ -100,6 +129,7 @@ void Monkey::observeScreens()
         if (m_reachedFinal) ++m_report.games;
         m_reachedFinal = false;
         m_answered.clear();
+        m_answeredAgain = 0;
     }
     m_lastScreen = current;
 }
@@ -121,7 +151,7 @@ bool Monkey::check(std::string& why)
         if (!m_answered.insert(*state.level).second)
             return why = "feedback screen entered twice for question " + std::to_string(*state.level), false;
     }
-    if (state.numberCorrect > static_cast<int>(m_answered.size()))
+    if (state.numberCorrect > static_cast<int>(m_answered.size()) + m_answeredAgain)
         return why = "numberCorrect " + std::to_string(state.numberCorrect) + " exceeds the " +
                      std::to_string(m_answered.size()) + " questions answered",
                false;

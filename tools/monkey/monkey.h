@@ -31,6 +31,8 @@ public:
 
 private:
     std::string nextEvent();
+    std::string testerOpening();
+    void forgetAnswersFrom(int level);
     void apply(const std::string& command);
     bool check(std::string& why);
     void observeScreens();
@@ -46,6 +48,7 @@ private:
     // What this game has done so far.
     std::optional<std::string> m_lastScreen;
     std::set<int> m_answered;     // levels whose feedback screen was entered this game
+    int m_answeredAgain = 0;      // answers forgotten because a tester went back to an earlier question
     int m_lastNumberCorrect = 0;
     bool m_reachedFinal = false;
 };
