@@ -47,7 +47,8 @@ RunResult runCompiler(const std::string& name, const std::string& jsonText, fs::
     }
     fs::remove(output);
     const std::string command =
-        std::string("'") + CATALOGUE_COMPILER + "' '" + input.string() + "' '" + output.string() + "' 2>&1";
+        std::string("'") + CATALOGUE_COMPILER + "' '" + input.string() + "' '" + QUESTION_FONT + "' '" +
+        output.string() + "' 2>&1";
     RunResult result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -196,9 +197,10 @@ TEST(CatalogueCompiler, AcceptsTheRealCatalogue)
 
 TEST(CatalogueCompiler, CountsCharactersNotBytes)
 {
-    // 150 code points, 300 bytes: the limit is on characters.
+    // 150 code points, 300 bytes: the limit is on characters. Short words,
+    // so that every wrapped line stays within the question's width.
     json doc = realCatalogue();
-    record(doc, 50)["question"] = repeat("\u00e9", 150);
+    record(doc, 50)["question"] = repeat("\u00e9\u00e9\u00e9 ", 37) + "\u00e9\u00e9";
     record(doc, 50)["hint"] = repeat("\u00e9", 29);
     const RunResult r = runCompiler("code_points", doc.dump());
     EXPECT_EQ(r.status, 0) << r.output;
