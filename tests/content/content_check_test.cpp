@@ -13,11 +13,11 @@
 //  - every character has a glyph in the font.
 //
 // Measurement: engine::layoutText (the engine's line breaker) over an SDL_ttf
-// FontMetrics (ttf_test_metrics.h). Content heights are those of the worked
-// content areas: 800 x 1200, 800 x 1423, 800 x 1280 and 900 x 1200.
+// FontMetrics (tools/catalogue/ttf_file_metrics.h). Content heights are those
+// of the worked content areas: 800 x 1200, 800 x 1423, 800 x 1280 and 900 x 1200.
 #include "content/question_catalogue.h"
 #include "engine/text_layout.h"
-#include "tests/content/ttf_test_metrics.h"
+#include "tools/catalogue/ttf_file_metrics.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ namespace {
 
 using trivia::QuestionRecord;
 namespace QC = trivia::QuestionCatalogue;
-using content_test::TtfTestMetrics;
+using catalogue::TtfFileMetrics;
 
 constexpr const char* kFontName = "marker felt";
 const std::string kFontFile = std::string(CONTENT_FONTS_DIR) + "/CaveatBrush-Regular.ttf";
@@ -46,9 +46,9 @@ struct ContentArea {
 };
 constexpr ContentArea kAreas[] = {{800, 1200}, {800, 1423}, {800, 1280}, {900, 1200}};
 
-const TtfTestMetrics& metrics()
+const TtfFileMetrics& metrics()
 {
-    static TtfTestMetrics m(kFontFile);
+    static TtfFileMetrics m(kFontFile);
     return m;
 }
 
@@ -137,7 +137,7 @@ TEST_F(ContentCheck, EveryCharacterHasAGlyph)
         std::vector<std::string_view> texts{r.questionText, r.hintText, r.label};
         texts.insert(texts.end(), r.answerTexts.begin(), r.answerTexts.end());
         for (const std::string_view text : texts) {
-            for (const char32_t c : content_test::codePoints(text)) {
+            for (const char32_t c : catalogue::codePoints(text)) {
                 if (c == U' ') continue;
                 EXPECT_NE(c, char32_t{0xFFFD}) << name(n) << ": malformed UTF-8 in \"" << text << "\"";
                 EXPECT_TRUE(metrics().hasGlyph(c))

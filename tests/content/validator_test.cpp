@@ -36,7 +36,8 @@ fs::path scratchDir()
     return dir;
 }
 
-RunResult runCompiler(const std::string& name, const std::string& jsonText, fs::path* outputPath = nullptr)
+RunResult runCompiler(const std::string& name, const std::string& jsonText, fs::path* outputPath = nullptr,
+                      const std::string& fontFile = QUESTION_FONT)
 {
     const fs::path dir = scratchDir();
     const fs::path input = dir / (name + ".json");
@@ -47,7 +48,8 @@ RunResult runCompiler(const std::string& name, const std::string& jsonText, fs::
     }
     fs::remove(output);
     const std::string command =
-        std::string("'") + CATALOGUE_COMPILER + "' '" + input.string() + "' '" + output.string() + "' 2>&1";
+        std::string("'") + CATALOGUE_COMPILER + "' '" + input.string() + "' '" + fontFile + "' '" +
+        output.string() + "' 2>&1";
     RunResult result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -154,6 +156,35 @@ std::vector<BrokenCase> brokenCases()
              }
          }),
          {"catalogue: exactly two question texts must use the right single quotation mark U+2019"}},
+        {"clue_shares_an_answer_word", mutated([](json& d) { record(d, 4)["hint"] = "A town in Wisconsin"; }),
+         {"record 4: clue shares the word \"wisconsin\" with its right answer \"Appleton, Wisconsin\""}},
+        {"clue_shares_a_plural_answer_word", mutated([](json& d) { record(d, 8)["hint"] = "A brother act"; }),
+         {"record 8: clue shares the word \"brother\""}},
+        {"clue_shares_a_word_across_punctuation",
+         mutated([](json& d) { record(d, 6)["hint"] = "Robert\u2019s heir"; }),
+         {"record 6: clue shares the word \"robert\" with its right answer \"Robert-Houdin\""}},
+        {"answer_given_away_by_a_question",
+         mutated([](json& d) { record(d, 41)["question"] = "Which Detroit theatre saw Houdini's last show?"; }),
+         {"record 40: right answer \"Detroit\" is given away by record 41"}},
+        {"answer_given_away_in_other_words",
+         mutated([](json& d) { record(d, 11)["question"] = "Who made Houdini a king of handcuffs in 1899?"; }),
+         {"record 12: right answer \"The Handcuff King\" is given away by record 11"}},
+        {"answer_given_away_by_a_clue", mutated([](json& d) { record(d, 19)["hint"] = "Not near Melbourne"; }),
+         {"record 20: right answer \"Melbourne\" is given away by record 19"}},
+        {"topic_missing", mutated([](json& d) { record(d, 6).erase("topic"); }),
+         {"record 6: missing field \"topic\""}},
+        {"topic_unknown", mutated([](json& d) { record(d, 5)["topic"] = "magic"; }),
+         {"record 5: topic \"magic\" is not one of: family, early career,"}},
+        {"topic_runs_five_in_a_row", mutated([](json& d) { record(d, 5)["topic"] = "family"; }),
+         {"record 5: topic \"family\" runs to 5 records in a row (at most 4)"}},
+        {"topic_holds_eleven_records",
+         mutated([](json& d) {
+             for (int n = 1; n <= 21; n += 2) record(d, n)["topic"] = "legacy";
+         }),
+         {"record 21: topic \"legacy\" reaches 11 records (at most 10 per topic)"}},
+        {"question_line_too_wide",
+         mutated([](json& d) { record(d, 10)["question"] = "Which trunk illusion did Houdini perform with Bess?"; }),
+         {"record 10: question line 1 is 800 units wide at size 70 (at most 750): \"Which trunk illusion did Houdini\""}},
         {"malformed_json", [] { return std::string("{ \"questions\": [ {\"number\": 1, } ]"); },
          {"malformed JSON"}},
         {"not_an_object", [] { return std::string("[1, 2, 3]"); },
@@ -196,9 +227,10 @@ TEST(CatalogueCompiler, AcceptsTheRealCatalogue)
 
 TEST(CatalogueCompiler, CountsCharactersNotBytes)
 {
-    // 150 code points, 300 bytes: the limit is on characters.
+    // 150 code points, 300 bytes: the limit is on characters. Short words,
+    // so that every wrapped line stays within the question's width.
     json doc = realCatalogue();
-    record(doc, 50)["question"] = repeat("\u00e9", 150);
+    record(doc, 50)["question"] = repeat("\u00e9\u00e9\u00e9 ", 37) + "\u00e9\u00e9";
     record(doc, 50)["hint"] = repeat("\u00e9", 29);
     const RunResult r = runCompiler("code_points", doc.dump());
     EXPECT_EQ(r.status, 0) << r.output;
@@ -213,6 +245,16 @@ TEST(CatalogueCompiler, ReportsEveryBrokenRule)
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.output.find("record 2: clue (hint)"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("record 40: right answer is at position 1"), std::string::npos) << r.output;
+}
+
+TEST(CatalogueCompiler, RefusesToCheckWithoutItsFont)
+{
+    fs::path output;
+    const RunResult r = runCompiler("no_font", realCatalogue().dump(), &output, "/nonexistent/marker.ttf");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("the question font /nonexistent/marker.ttf cannot be loaded"), std::string::npos)
+        << r.output;
+    EXPECT_FALSE(fs::exists(output));
 }
 
 TEST(CatalogueCompiler, UsageErrorWithoutArguments)

@@ -2,7 +2,10 @@
 // question catalogue and writes a C++ source holding the fifty
 // trivia::QuestionRecords (see content/question_catalogue.h).
 //
-//   catalogue-compiler <questions.json> <questions_generated.cpp>
+//   catalogue-compiler <questions.json> <question-font.ttf> <questions_generated.cpp>
+//
+// The font is the one the question screen draws its questions in; the
+// compiler measures every wrapped question line with it.
 //
 // Every broken rule is printed as "<input>: record N: <rule broken>" (N is the
 // record's place in the "questions" array, 1-based; for a well-formed file it
@@ -10,8 +13,13 @@
 // "<input>: catalogue: <rule broken>". On any error the tool writes nothing,
 // removes a stale output file and exits with status 1; bad usage exits with 2.
 
+#include "tools/catalogue/catalogue_record.h"
+#include "tools/catalogue/quiz_rules.h"
+#include "tools/catalogue/ttf_file_metrics.h"
+
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +33,7 @@
 
 namespace {
 
+using catalogue::Record;
 using nlohmann::json;
 
 constexpr int kCount = 50;
@@ -79,7 +88,8 @@ constexpr char32_t kEnDash = U'\u2013';
 constexpr int kTypographicQuestions = 2;
 
 const std::set<std::string> kFields{"number",          "question", "questionFontSize", "answers", "answerFontSizes",
-                                    "rightAnswer",     "hint",     "hintOffset",       "source"};
+                                    "rightAnswer",     "hint",     "hintOffset",       "source",
+                                    "topic"};
 
 class Errors {
 public:
@@ -223,18 +233,6 @@ std::string literal(const std::string& s)
     return out + "\"";
 }
 
-struct Record {
-    int number = 0;
-    std::string question;
-    int questionFontSize = 0;
-    std::array<std::string, 4> answers;
-    std::array<int, 4> answerFontSizes{};
-    int rightAnswer = 0;
-    std::string hint;
-    int hintOffset = 0;
-    std::string source;
-};
-
 std::string generate(const std::vector<Record>& records)
 {
     std::ostringstream out;
@@ -262,12 +260,13 @@ std::string generate(const std::vector<Record>& records)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: catalogue-compiler <questions.json> <output.cpp>\n";
+    if (argc != 4) {
+        std::cerr << "usage: catalogue-compiler <questions.json> <question-font.ttf> <output.cpp>\n";
         return 2;
     }
     const std::string input = argv[1];
-    const std::filesystem::path output = argv[2];
+    const std::string fontFile = argv[2];
+    const std::filesystem::path output = argv[3];
     Errors errors(input);
 
     auto fail = [&]() {
@@ -438,6 +437,16 @@ int main(int argc, char** argv)
 
         if (checkText(errors, n, rec, "source", "source", 1, 300)) out.source = rec.at("source").get<std::string>();
 
+        if (checkText(errors, n, rec, "topic", "topic", 1, 40)) {
+            out.topic = rec.at("topic").get<std::string>();
+            if (std::find(catalogue::kTopics.begin(), catalogue::kTopics.end(), out.topic) == catalogue::kTopics.end()) {
+                std::string all;
+                for (const std::string_view t : catalogue::kTopics) all += (all.empty() ? "" : ", ") + std::string(t);
+                errors.record(n, "topic \"" + out.topic + "\" is not one of: " + all);
+                out.topic.clear();
+            }
+        }
+
         records.push_back(std::move(out));
     }
 
@@ -459,6 +468,15 @@ int main(int argc, char** argv)
             errors.catalogue("exactly two question texts must use the en dash U+2013 (found in: " + listOf(withDash) +
                              ")");
     }
+
+    const catalogue::TtfFileMetrics questionFont(fontFile);
+    if (!questionFont.ok()) {
+        errors.file("the question font " + fontFile + " cannot be loaded");
+        return fail();
+    }
+    const catalogue::QuizContext quiz{records, questionFont};
+    for (const catalogue::QuizRule& rule : catalogue::quizRules())
+        for (const catalogue::Finding& f : rule.check(quiz)) errors.record(f.record, f.rule);
 
     if (errors.count() > 0) return fail();
 

@@ -1,9 +1,8 @@
-// FontMetrics over SDL_ttf for the content check: opens the bundled font files
-// at the requested size (SDL_ttf sizes at 72 dpi, so a size of 40 gives pixels
-// that are content units) and measures lines with TTF_SizeUTF8.
-//
-// Stand-in until engine/sdl/ttf_font_metrics.h (engine::TtfFontMetrics) is
-// available; the line breaking itself is the engine's (engine::layoutText).
+// FontMetrics over one font file with SDL_ttf, for the catalogue compiler and
+// the content tests: opens the file at the requested size (a size of 40 gives
+// pixels that are content units) and measures lines with TTF_SizeUTF8, as the
+// game's renderer does. Unlike the game's metrics it never estimates: a font
+// that does not load is reported by ok(), so a check cannot pass unmeasured.
 #pragma once
 
 #include "engine/text_layout.h"
@@ -16,15 +15,15 @@
 
 typedef struct _TTF_Font TTF_Font;
 
-namespace content_test {
+namespace catalogue {
 
-class TtfTestMetrics final : public engine::FontMetrics {
+class TtfFileMetrics final : public engine::FontMetrics {
 public:
     // `fontFile` serves every font name (the question screen uses one font).
-    explicit TtfTestMetrics(std::string fontFile);
-    ~TtfTestMetrics() override;
-    TtfTestMetrics(const TtfTestMetrics&) = delete;
-    TtfTestMetrics& operator=(const TtfTestMetrics&) = delete;
+    explicit TtfFileMetrics(std::string fontFile);
+    ~TtfFileMetrics() override;
+    TtfFileMetrics(const TtfFileMetrics&) = delete;
+    TtfFileMetrics& operator=(const TtfFileMetrics&) = delete;
 
     bool ok() const { return m_ok; }
     double lineWidth(std::string_view font, double size, std::string_view line) const override;
@@ -43,4 +42,4 @@ private:
 // Decodes UTF-8 text into code points (malformed bytes become U+FFFD).
 std::u32string codePoints(std::string_view utf8);
 
-}  // namespace content_test
+}  // namespace catalogue

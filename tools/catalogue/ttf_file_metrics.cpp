@@ -1,25 +1,25 @@
-#include "tests/content/ttf_test_metrics.h"
+#include "tools/catalogue/ttf_file_metrics.h"
 
 #include <SDL_ttf.h>
 
 #include <cmath>
 #include <stdexcept>
 
-namespace content_test {
+namespace catalogue {
 
-TtfTestMetrics::TtfTestMetrics(std::string fontFile) : m_file(std::move(fontFile))
+TtfFileMetrics::TtfFileMetrics(std::string fontFile) : m_file(std::move(fontFile))
 {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) return;
     m_ok = fontAt(40) != nullptr;
 }
 
-TtfTestMetrics::~TtfTestMetrics()
+TtfFileMetrics::~TtfFileMetrics()
 {
     for (auto& [size, font] : m_fonts)
         if (font) TTF_CloseFont(font);
 }
 
-TTF_Font* TtfTestMetrics::fontAt(double size) const
+TTF_Font* TtfFileMetrics::fontAt(double size) const
 {
     const int px = static_cast<int>(std::lround(size));
     auto it = m_fonts.find(px);
@@ -29,7 +29,7 @@ TTF_Font* TtfTestMetrics::fontAt(double size) const
     return font;
 }
 
-double TtfTestMetrics::lineWidth(std::string_view, double size, std::string_view line) const
+double TtfFileMetrics::lineWidth(std::string_view, double size, std::string_view line) const
 {
     TTF_Font* font = fontAt(size);
     if (!font) throw std::runtime_error("font not loaded: " + m_file);
@@ -40,21 +40,21 @@ double TtfTestMetrics::lineWidth(std::string_view, double size, std::string_view
     return w;
 }
 
-double TtfTestMetrics::lineHeight(std::string_view, double size) const
+double TtfFileMetrics::lineHeight(std::string_view, double size) const
 {
     TTF_Font* font = fontAt(size);
     if (!font) throw std::runtime_error("font not loaded: " + m_file);
     return TTF_FontLineSkip(font);
 }
 
-double TtfTestMetrics::textHeight(double size) const
+double TtfFileMetrics::textHeight(double size) const
 {
     TTF_Font* font = fontAt(size);
     if (!font) throw std::runtime_error("font not loaded: " + m_file);
     return TTF_FontHeight(font);
 }
 
-bool TtfTestMetrics::hasGlyph(char32_t codePoint) const
+bool TtfFileMetrics::hasGlyph(char32_t codePoint) const
 {
     TTF_Font* font = fontAt(40);
     return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(codePoint)) != 0;
@@ -84,4 +84,4 @@ std::u32string codePoints(std::string_view s)
     return out;
 }
 
-}  // namespace content_test
+}  // namespace catalogue

@@ -1,0 +1,44 @@
+// The quiz rules over the whole catalogue: what makes the fifty questions a
+// fair quiz once every record is well-formed on its own. Each rule reports
+// the records that break it, with the words of the broken rule.
+#pragma once
+
+#include "engine/text_layout.h"
+#include "tools/catalogue/catalogue_record.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace catalogue {
+
+// The subjects a record may be filed under.
+constexpr std::array<std::string_view, 11> kTopics{"family",  "early career", "escapes", "illusions",
+                                                   "films",   "aviation",     "mediums", "seances",
+                                                   "death",   "legacy",       "books"};
+constexpr int kTopicRunMax = 4;     // records in a row on one topic
+constexpr int kTopicRecordsMax = 10;
+
+constexpr std::string_view kQuestionFont = "marker felt";
+constexpr double kQuestionWrap = 800;     // the question screen wraps at this width
+constexpr double kQuestionLineMax = 750;  // and every line keeps clear of the edges
+
+struct Finding {
+    int record;  // 1-based place in the catalogue
+    std::string rule;
+};
+
+struct QuizContext {
+    const std::vector<Record>& records;
+    const engine::FontMetrics& questionFont;
+};
+
+struct QuizRule {
+    std::string_view name;
+    std::vector<Finding> (*check)(const QuizContext&);
+};
+
+const std::vector<QuizRule>& quizRules();
+
+}  // namespace catalogue

@@ -1,0 +1,26 @@
+// The words of a catalogue text, as the quiz rules compare them: runs of
+// letters and digits, lower-cased; apostrophes, dashes and other punctuation
+// split words ("Houdini's" gives "houdini" and "s").
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace catalogue {
+
+std::vector<std::string> wordsOf(const std::string& utf8);
+
+// A word's form for matching: a plural "s" is dropped from words of five
+// letters or more, so that "brothers" meets "brother".
+std::string matchForm(const std::string& word);
+
+// Number of characters (code points) of a word.
+int letterCount(const std::string& word);
+
+// Articles, prepositions and pronouns, which give nothing away on their own.
+bool isFunctionWord(const std::string& word);
+
+std::set<std::string> matchFormsOf(const std::string& utf8);
+
+}  // namespace catalogue
