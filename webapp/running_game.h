@@ -1,7 +1,7 @@
 // The game of this page, for the test hook; null while the page loads.
 #pragma once
 
-#include "app/game.h"
+#include "game/game.h"
 
 namespace trivia::web {
 

@@ -7,7 +7,7 @@
 #include <emscripten/emscripten.h>
 #include <nlohmann/json.hpp>
 
-#include "app/state_report.h"
+#include "tools/sim/state_report.h"
 #include "engine/web/web_game.h"
 #include "webapp/running_game.h"
 
