@@ -6,6 +6,8 @@
 //                                       prints idle-cpu-percent X
 //   trivia-launch-bench --idle S --question N
 //                                       idles on question screen N instead
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "app/desktop_game.h"
+#include "bench/process_clock.h"
 
 namespace {
 
@@ -21,6 +24,46 @@ int usage()
     std::fprintf(stderr, "usage: trivia-launch-bench [--idle SECONDS [--question N]]\n");
     return 2;
 }
+
+// Watches the frames: the first one's time since the process started, then
+// the CPU used over the idle span once the screen has settled (a screen
+// opened after the first frame draws its first frames during that second).
+class Measure {
+public:
+    Measure(double idleSeconds, int question) : m_idleSeconds(idleSeconds), m_question(question) {}
+
+    bool afterFrame(engine::Engine& engine)
+    {
+        if (m_frames++ == 0) {
+            std::printf("first-frame-ms %.1f\n", bench::msSinceProcessStart());
+            std::fflush(stdout);
+            if (m_idleSeconds <= 0) return false;
+            if (m_question != 0) engine.screens.open("ques" + std::to_string(m_question));
+            m_settled = SDL_GetTicks64() + settleMs;
+            return true;
+        }
+        const std::uint64_t now = SDL_GetTicks64();
+        if (m_idleStart == 0) {
+            if (now >= m_settled) {
+                m_idleStart = now;
+                m_idleStartCpu = bench::processCpuSeconds();
+            }
+            return true;
+        }
+        const double seconds = static_cast<double>(now - m_idleStart) / 1000;
+        if (seconds < m_idleSeconds) return true;
+        std::printf("idle-cpu-percent %.2f\n", 100 * (bench::processCpuSeconds() - m_idleStartCpu) / seconds);
+        std::fflush(stdout);
+        return false;
+    }
+
+private:
+    static constexpr std::uint64_t settleMs = 1000;
+    double m_idleSeconds;
+    int m_question;
+    std::uint64_t m_frames = 0, m_settled = 0, m_idleStart = 0;
+    double m_idleStartCpu = 0;
+};
 
 }  // namespace
 
@@ -44,18 +87,8 @@ int main(int argc, char** argv)
 
     std::unique_ptr<trivia::Game> game;
     const engine::sdl::GameHooks hooks = trivia::desktopHooks(game);
-
+    Measure measure(idleSeconds, question);
     engine::sdl::RunOptions options;
-    options.exitAfterFirstFrame = idleSeconds <= 0;
-    options.idleSeconds = idleSeconds;
-    if (question != 0)
-        options.afterStartUp = [question](engine::Engine& engine) {
-            engine.screens.open("ques" + std::to_string(question));
-        };
-    options.report = [idleSeconds](double firstFrameMs, double idleCpuPercent) {
-        std::printf("first-frame-ms %.1f\n", firstFrameMs);
-        if (idleSeconds > 0) std::printf("idle-cpu-percent %.2f\n", idleCpuPercent);
-        std::fflush(stdout);
-    };
+    options.afterFrame = [&measure](engine::Engine& engine) { return measure.afterFrame(engine); };
     return engine::sdl::runGame(hooks, options);
 }

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <random>
 
-#include "app/startup.h"
+#include "app/headless_game.h"
 #include "screens/reward_dialog.h"
 #include "engine/headless/headless_services.h"
 #include "tests/sim_fixture.h"
@@ -83,18 +83,17 @@ struct FaultyFiles final : engine::StoreFiles {
 
 struct Rig {
     FaultyFiles files;
-    engine::headless::Audio audio;
-    engine::headless::Ads ads;
-    engine::headless::System system{{640, 960}, "Android", "14"};
-    engine::headless::Console console;
-    engine::headless::EstimateFontMetrics metrics;
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<trivia::Game> game;
+    std::unique_ptr<trivia::HeadlessGame> run;
+    engine::Engine* engine = nullptr;
+    trivia::Game* game = nullptr;
     void start()
     {
-        engine = std::make_unique<engine::Engine>(engine::Services{audio, files, ads, system, console, metrics},
-                                                  engine::ContentArea{800, 1200}, 1);
-        game = trivia::startUp(*engine);
+        trivia::HeadlessSetup setup;
+        setup.area = engine::ContentArea{800, 1200};
+        setup.files = &files;
+        run = std::make_unique<trivia::HeadlessGame>(std::move(setup));
+        engine = &run->engine;
+        game = run->game.get();
     }
     void tap(const std::string& name)
     {
@@ -132,9 +131,9 @@ TEST(BadStoreFiles, AFolderThatCannotBeWrittenKeepsTheGameGoing)
     EXPECT_EQ(rig.engine->screens.current(), "start");
     // Only the console hears of it: three seeds, one hint, three resets.
     int failures = 0;
-    for (const auto& line : rig.console.lines()) failures += line.rfind("could not save", 0) == 0;
+    for (const auto& line : rig.run->console.lines()) failures += line.rfind("could not save", 0) == 0;
     EXPECT_EQ(failures, 7);
-    EXPECT_TRUE(rig.system.links().empty());
+    EXPECT_TRUE(rig.run->system.links().empty());
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include "engine/sdl/game_loop.h"
 #include "engine/sdl/log_once.h"
 #include "engine/sdl/picture_loader.h"
-#include "engine/sdl/process_clock.h"
 #include "engine/sdl/renderer_choice.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_system.h"
@@ -200,35 +199,15 @@ int runGame(const GameHooks& hooks, const RunOptions& options)
 
     // The first frame, then what can wait for it.
     bool running = loop.iterate();
-    const double firstFrameMs = msSinceProcessStart();
-    if (options.exitAfterFirstFrame) {
-        if (options.report) options.report(firstFrameMs, 0);
-        return 0;
-    }
+    const auto watching = [&] { return !options.afterFrame || options.afterFrame(engine); };
+    if (!watching()) return 0;
     if (SurfacePtr icon = loader.take(iconFile)) SDL_SetWindowIcon(window.get(), icon.get());
     loader.stop();  // later pictures decode when first drawn
 
-    // The idle measurement starts once the screen has settled (a screen
-    // opened by afterStartUp draws its first frames during that second).
-    constexpr std::uint64_t settleMs = 1000;
-    const bool measureIdle = options.idleSeconds > 0;
-    if (measureIdle && options.afterStartUp) options.afterStartUp(engine);
-    const std::uint64_t settled = SDL_GetTicks64() + settleMs;
-    std::uint64_t idleStart = 0;
-    double idleStartCpu = 0;
     while (running) {
         loop.waitForNextFrame();
         running = loop.iterate();
-        if (!measureIdle) continue;
-        const std::uint64_t now = SDL_GetTicks64();
-        if (idleStart == 0 && now >= settled) {
-            idleStart = now;
-            idleStartCpu = processCpuSeconds();
-        } else if (idleStart != 0 && static_cast<double>(now - idleStart) >= options.idleSeconds * 1000) {
-            const double cpu = processCpuSeconds() - idleStartCpu;
-            if (options.report) options.report(firstFrameMs, 100 * cpu / (static_cast<double>(now - idleStart) / 1000));
-            break;
-        }
+        if (!watching()) break;
     }
     return 0;
 }

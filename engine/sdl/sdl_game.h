@@ -36,13 +36,12 @@ struct GameHooks {
     std::function<void(Engine&)> shutDown;   // runs before the engine goes: drop what refers to it
 };
 
-// Measurement and pacing options for the launch benchmark; the game itself
-// runs with the defaults.
+// For a program that watches the game run (the launch benchmark); the game
+// itself runs with the defaults.
 struct RunOptions {
-    bool exitAfterFirstFrame = false;
-    double idleSeconds = 0;            // > 0: stay this long after the first frame, then exit
-    std::function<void(Engine&)> afterStartUp;  // e.g. move to a question screen before measuring
-    std::function<void(double firstFrameMs, double idleCpuPercent)> report;
+    // Called after every turn of the frame loop, the first frame's included;
+    // returning false ends the run.
+    std::function<bool(Engine&)> afterFrame;
 };
 
 int runGame(const GameHooks& hooks, const RunOptions& options = {});

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/headless_game.h"
 #include "app/startup.h"
 #include "content/question_catalogue.h"
 #include "engine/engine.h"
@@ -30,13 +31,9 @@ struct PlatformOptions {
 class GameFixture {
 public:
     explicit GameFixture(const PlatformOptions& options = {})
-        : system({640, 960}, options.name, options.version),
-          metrics(options.metrics ? options.metrics() : std::make_unique<engine::headless::EstimateFontMetrics>()),
-          eng(engine::Services{audio, files, ads, system, console, *metrics},
-              engine::ContentArea{options.contentWidth, options.contentHeight}, options.seed)
+        : headless(setupFor(options)), audio(headless.audio), ads(headless.ads), system(headless.system),
+          console(headless.console), files(headless.memoryFiles), eng(headless.engine), game(headless.game)
     {
-        audio.setClock(&eng.clock);
-        game = trivia::startUp(eng);
     }
 
     // --- finding what is drawn -------------------------------------------
@@ -143,16 +140,26 @@ public:
         tap("nextButton");
     }
 
-    engine::headless::Audio audio;
-    engine::headless::Ads ads;
-    engine::headless::System system;
-    engine::headless::Console console;
-    engine::headless::MemoryStoreFiles files;
-    std::unique_ptr<engine::FontMetrics> metrics;
-    engine::Engine eng;
-    std::unique_ptr<trivia::Game> game;
+    trivia::HeadlessGame headless;
+    engine::headless::Audio& audio;
+    engine::headless::Ads& ads;
+    engine::headless::System& system;
+    engine::headless::Console& console;
+    engine::headless::MemoryStoreFiles& files;
+    engine::Engine& eng;
+    std::unique_ptr<trivia::Game>& game;
 
 private:
+    static trivia::HeadlessSetup setupFor(const PlatformOptions& options)
+    {
+        trivia::HeadlessSetup setup;
+        setup.platform = options.name;
+        setup.platformVersion = options.version;
+        setup.area = engine::ContentArea{options.contentWidth, options.contentHeight};
+        setup.seed = options.seed;
+        if (options.metrics) setup.metrics = options.metrics();
+        return setup;
+    }
     static void countIn(const engine::Group& group, const std::string& name, int& n)
     {
         for (const auto& child : group.children()) {

@@ -66,14 +66,16 @@ protected:
     std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };
 
-TEST_F(RunGameTest, StartsUpDrawsAFrameReportsAndLetsGoOfTheEngine)
+TEST_F(RunGameTest, StartsUpDrawsAFrameAndLetsGoOfTheEngine)
 {
     std::vector<std::string> log;
     engine::sdl::RunOptions options;
-    options.exitAfterFirstFrame = true;
-    options.report = [&log](double, double idle) { log.push_back("report " + std::to_string(idle)); };
+    options.afterFrame = [&log](engine::Engine&) {
+        log.push_back("frame");
+        return false;  // the first frame ends the run
+    };
     EXPECT_EQ(engine::sdl::runGame(hooks(log), options), 0);
-    EXPECT_EQ(log, (std::vector<std::string>{"startUp 800", "report 0.000000", "shutDown"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"startUp 800", "frame", "shutDown"}));
     EXPECT_TRUE(std::filesystem::is_directory(m_data / "engine-test-game")) << "its data folder";
 }
 

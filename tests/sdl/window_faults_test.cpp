@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/config.h"
+#include "app/headless_game.h"
 #include "app/startup.h"
 #include "engine/headless/headless_services.h"
 #include "engine/sdl/font_cache.h"
@@ -34,8 +35,13 @@ protected:
         window.reset(SDL_CreateWindow("test", 0, 0, 640, 960, SDL_WINDOW_RESIZABLE));
         renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
         EXPECT_TRUE(window && renderer) << SDL_GetError();
-        engine = std::make_unique<engine::Engine>(services, trivia::contentAreaFor(640, 960), 1);
-        game = trivia::startUp(*engine);
+        trivia::HeadlessSetup setup;
+        setup.platform = "Linux";
+        setup.platformVersion = "6";
+        setup.metrics = std::make_unique<engine::TtfFontMetrics>(fonts);
+        headless = std::make_unique<trivia::HeadlessGame>(std::move(setup));
+        engine = &headless->engine;
+        game = headless->game.get();
         stageRenderer = std::make_unique<engine::sdl::StageRenderer>(renderer.get(), SDL_TEST_ASSETS, fonts);
         loop = std::make_unique<engine::sdl::GameLoop>(window.get(), renderer.get(), *engine, *stageRenderer, hooks,
                                                        [this] { return ticks; });
@@ -45,8 +51,7 @@ protected:
     {
         loop.reset();
         stageRenderer.reset();
-        game.reset();
-        engine.reset();
+        headless.reset();
         renderer.reset();
         window.reset();
         SDL_Quit();
@@ -84,19 +89,13 @@ protected:
         loop->handle(e);
     }
 
-    engine::headless::Audio audio;
-    engine::headless::MemoryStoreFiles storeFiles;
-    engine::headless::Ads ads;
-    engine::headless::System system{{640, 960}, "Linux", "6"};
-    engine::headless::Console console;
     std::shared_ptr<engine::sdl::FontCache> fonts =
         std::make_shared<engine::sdl::FontCache>(SDL_TEST_FONTS, trivia::gameFonts());
-    engine::TtfFontMetrics metrics{fonts};
-    engine::Services services{audio, storeFiles, ads, system, console, metrics};
     std::unique_ptr<SDL_Window, WindowDeleter> window;
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<trivia::Game> game;
+    std::unique_ptr<trivia::HeadlessGame> headless;
+    engine::Engine* engine = nullptr;
+    trivia::Game* game = nullptr;
     engine::sdl::GameHooks hooks;
     std::unique_ptr<engine::sdl::StageRenderer> stageRenderer;
     std::unique_ptr<engine::sdl::GameLoop> loop;

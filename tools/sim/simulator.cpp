@@ -106,9 +106,7 @@ Options parseOptions(int argc, char** argv)
     return options;
 }
 
-Simulator::Simulator(const Options& options)
-    : m_options(options), m_fonts(gameFonts()),
-      m_system({options.screenWidth, options.screenHeight}, options.platform, options.platformVersion)
+Simulator::Simulator(const Options& options) : m_options(options), m_fonts(gameFonts())
 {
     if (options.memoryStores) {
         // no folder at all
@@ -118,26 +116,21 @@ Simulator::Simulator(const Options& options)
         m_dataFolder = makeTemporaryFolder();
         m_removeDataFolder = true;
     }
+    HeadlessSetup setup;
+    setup.screen = {options.screenWidth, options.screenHeight};
+    setup.platform = options.platform;
+    setup.platformVersion = options.platformVersion;
+    setup.seed = options.seed;
     if (options.realFonts)
-        m_metrics = std::make_unique<engine::TtfFontMetrics>(engine::findAssetRoot() / "fonts", m_fonts);
-    else
-        m_metrics = std::make_unique<engine::headless::EstimateFontMetrics>();
-    if (options.memoryStores)
-        m_files = std::make_unique<engine::headless::MemoryStoreFiles>();
-    else
-        m_files = std::make_unique<engine::DirectoryStoreFiles>(m_dataFolder);
-    m_recording = std::make_unique<engine::headless::RecordingStoreFiles>(*m_files);
-    const engine::Services services{m_audio, *m_recording, m_ads, m_system, m_console, *m_metrics};
-    m_engine = std::make_unique<engine::Engine>(services, contentAreaFor(options.screenWidth, options.screenHeight),
-                                                options.seed);
-    m_audio.setClock(&m_engine->clock);
-    m_game = startUp(*m_engine);
+        setup.metrics = std::make_unique<engine::TtfFontMetrics>(engine::findAssetRoot() / "fonts", m_fonts);
+    if (!options.memoryStores) m_files = std::make_unique<engine::DirectoryStoreFiles>(m_dataFolder);
+    setup.files = m_files.get();
+    m_game = std::make_unique<HeadlessGame>(std::move(setup));
 }
 
 Simulator::~Simulator()
 {
     m_game.reset();
-    m_engine.reset();
     if (m_removeDataFolder) {
         std::error_code error;
         std::filesystem::remove_all(m_dataFolder, error);
@@ -146,14 +139,14 @@ Simulator::~Simulator()
 
 std::optional<std::pair<double, double>> Simulator::find(const std::string& name) const
 {
-    const auto object = m_engine->stage.find(name);
+    const auto object = m_game->engine.stage.find(name);
     if (!object) return std::nullopt;
     return std::make_pair(object->x(), object->y());
 }
 
 void Simulator::touchAt(const std::string& how, double x, double y)
 {
-    auto& stage = m_engine->stage;
+    auto& stage = m_game->engine.stage;
     if (how != "release") stage.touch(engine::TouchPhase::Began, x, y);
     if (how != "press") stage.touch(engine::TouchPhase::Ended, x, y);
 }
@@ -165,7 +158,8 @@ void Simulator::execute(const std::string& rawLine, std::ostream& out)
     const auto words = splitWords(line);
     if (words.empty() || words[0][0] == '#') return;
     const std::string& command = words[0];
-    auto& engine = *m_engine;
+    auto& engine = m_game->engine;
+    auto& game = *m_game->game;
 
     if (command == "wait") {
         expectArguments(words, 1, 1);
@@ -187,10 +181,10 @@ void Simulator::execute(const std::string& rawLine, std::ostream& out)
         engine.screens.open(words[1], fade);
     } else if (command == "pay") {
         expectArguments(words, 0, 0);
-        m_game->reward->pay();
+        game.reward->pay();
     } else if (command == "set") {
         expectArguments(words, 2, 2);
-        auto& state = m_game->state;
+        auto& state = game.state;
         const std::string& field = words[1];
         const std::string& value = words[2];
         if (field == "level") {
@@ -248,19 +242,20 @@ int Simulator::run(std::istream& in, std::ostream& out, std::ostream& err)
 
 std::string Simulator::stateJson() const
 {
+    const HeadlessGame& g = *m_game;
     Observations seen;
-    seen.adProvider = m_ads.provider();
-    seen.adAppId = m_ads.appId();
-    seen.interstitials = m_ads.interstitials();
-    seen.links = m_system.links();
-    for (const auto& play : m_audio.plays()) seen.sounds.push_back({play.t, play.name, play.channel});
-    seen.console = m_console.lines();
-    seen.saves = m_recording->saves();
-    seen.immersive = m_system.immersiveRequests();
-    seen.statusBarHidden = m_system.statusBarHidden();
-    return stateReport(*m_game, seen, *m_files);
+    seen.adProvider = g.ads.provider();
+    seen.adAppId = g.ads.appId();
+    seen.interstitials = g.ads.interstitials();
+    seen.links = g.system.links();
+    for (const auto& play : g.audio.plays()) seen.sounds.push_back({play.t, play.name, play.channel});
+    seen.console = g.console.lines();
+    seen.saves = g.saves.saves();
+    seen.immersive = g.system.immersiveRequests();
+    seen.statusBarHidden = g.system.statusBarHidden();
+    return stateReport(*g.game, seen, g.files);
 }
 
-std::string Simulator::dumpJson() const { return drawnObjects(*m_engine).dump(); }
+std::string Simulator::dumpJson() const { return drawnObjects(m_game->engine).dump(); }
 
 }  // namespace trivia::sim

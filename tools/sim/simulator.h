@@ -10,10 +10,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/game.h"
+#include "app/headless_game.h"
 #include "engine/engine.h"
 #include "engine/fonts.h"
 #include "engine/headless/headless_services.h"
+#include "game/game.h"
 
 namespace trivia::sim {
 
@@ -51,13 +52,13 @@ public:
     std::string stateJson() const;
     std::string dumpJson() const;
 
-    engine::Engine& engine() { return *m_engine; }
-    Game& game() { return *m_game; }
-    const engine::headless::Audio& audio() const { return m_audio; }
-    const engine::headless::Ads& ads() const { return m_ads; }
-    const engine::headless::System& system() const { return m_system; }
-    const engine::headless::Console& console() const { return m_console; }
-    const engine::headless::RecordingStoreFiles& storeFiles() const { return *m_recording; }
+    engine::Engine& engine() { return m_game->engine; }
+    Game& game() { return *m_game->game; }
+    const engine::headless::Audio& audio() const { return m_game->audio; }
+    const engine::headless::Ads& ads() const { return m_game->ads; }
+    const engine::headless::System& system() const { return m_game->system; }
+    const engine::headless::Console& console() const { return m_game->console; }
+    const engine::headless::RecordingStoreFiles& storeFiles() const { return m_game->saves; }
     const std::filesystem::path& dataFolder() const { return m_dataFolder; }
 
     // Centre of the topmost visible object of that name, in content units.
@@ -70,15 +71,8 @@ private:
     std::filesystem::path m_dataFolder;
     bool m_removeDataFolder = false;
     engine::FontFiles m_fonts;
-    std::unique_ptr<engine::FontMetrics> m_metrics;
-    engine::headless::Audio m_audio;
-    engine::headless::Ads m_ads;
-    engine::headless::System m_system;
-    engine::headless::Console m_console;
-    std::unique_ptr<engine::StoreFiles> m_files;
-    std::unique_ptr<engine::headless::RecordingStoreFiles> m_recording;
-    std::unique_ptr<engine::Engine> m_engine;
-    std::unique_ptr<Game> m_game;
+    std::unique_ptr<engine::StoreFiles> m_files;  // null: the stores are kept in memory
+    std::unique_ptr<HeadlessGame> m_game;
 };
 
 // Parses the driver's command-line options; throws CommandError.

@@ -1,4 +1,4 @@
-#include "engine/sdl/process_clock.h"
+#include "bench/process_clock.h"
 
 #include <sys/resource.h>
 #include <time.h>
@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-namespace engine::sdl {
+namespace bench {
 
 double msSinceProcessStart()
 {
@@ -43,4 +43,4 @@ double processCpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-}  // namespace engine::sdl
+}  // namespace bench
