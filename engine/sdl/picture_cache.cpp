@@ -96,13 +96,13 @@ PictureCache::Loaded PictureCache::load(const Key& key)
     SurfacePtr& surface = loaded.surface;
     if (surface && key.width > 0 && key.height > 0) {
         const Insets* slices = slicesOf(key);
-        const bool whole = key.crop == PixelRect{0, 0, key.width, key.height};
+        const bool whole = key.crop == PixelBox{0, 0, key.width, key.height};
         if (!slices && whole) {
             surface = scalePicture(std::move(surface), static_cast<int>(key.width), static_cast<int>(key.height));
         } else {
             const Shape picture{static_cast<double>(surface->w), static_cast<double>(surface->h)};
             const auto parts = pictureParts(slices, picture, loaded.density, {key.baseWidth, key.baseHeight},
-                                            static_cast<double>(key.width), static_cast<double>(key.height));
+                                            key.width, key.height);
             surface = composeParts(*surface, parts, key.crop);
         }
     }

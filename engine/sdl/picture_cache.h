@@ -42,8 +42,8 @@ public:
         std::string file;     // as the screen names it
         std::string variant;  // the file drawn for it: the shape nearest the area's or the rectangle's
         Shape base;           // the rectangle the object was made with, in units
-        std::int64_t width = 0, height = 0;  // pixels as drawn
-        PixelRect crop;       // the part of those pixels that is made (see visiblePart)
+        double width = 0, height = 0;  // pixels as drawn (whole, but at any size)
+        PixelBox crop;        // the part of those pixels that is made (see visiblePart)
     };
 
     // `loader` (optional) holds pictures decoded ahead on worker threads;
@@ -73,9 +73,9 @@ private:
     struct Key {
         std::string file, variant;
         bool highResolution = false;
-        std::int64_t width = 0, height = 0;  // 0: the file's own size
+        double width = 0, height = 0;  // 0: the file's own size
         double baseWidth = 0, baseHeight = 0;
-        PixelRect crop;
+        PixelBox crop;
         auto operator<=>(const Key&) const = default;
     };
     struct Entry {

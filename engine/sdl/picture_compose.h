@@ -16,6 +16,6 @@ namespace engine::sdl {
 // transparent where no part lies. Bilinear filtering; each part samples
 // only inside its own rectangle of the source, so slices do not bleed into
 // each other. Null when `crop` is empty or cannot be allocated.
-SurfacePtr composeParts(const SDL_Surface& source, const std::vector<PicturePart>& parts, const PixelRect& crop);
+SurfacePtr composeParts(const SDL_Surface& source, const std::vector<PicturePart>& parts, const PixelBox& crop);
 
 }  // namespace engine::sdl

@@ -5,29 +5,28 @@
 
 namespace engine::sdl {
 
-namespace {
-
-// Far beyond any screen, and exact in a double: edges are clamped to it.
-constexpr double farEdge = 1e15;
-
-std::int64_t snappedEdge(double edge) { return std::llround(std::clamp(edge, -farEdge, farEdge)); }
-
-}  // namespace
-
-PixelRect snappedRect(double left, double top, double right, double bottom)
+bool PixelBox::drawable() const
 {
-    if (std::isnan(left) || std::isnan(top) || std::isnan(right) || std::isnan(bottom)) return {};
-    const std::int64_t x0 = snappedEdge(left), y0 = snappedEdge(top);
-    const std::int64_t x1 = snappedEdge(right), y1 = snappedEdge(bottom);
-    return {x0, y0, x1 - x0, y1 - y0};
+    return std::isfinite(x) && std::isfinite(y) && std::isfinite(w) && std::isfinite(h) && w > 0 && h > 0;
 }
 
-PixelRect intersection(const PixelRect& a, const PixelRect& b)
+PixelBox snappedBox(double left, double top, double right, double bottom)
 {
-    const std::int64_t x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const std::int64_t x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    if (x1 <= x0 || y1 <= y0) return {};
-    return {x0, y0, x1 - x0, y1 - y0};
+    const double x0 = std::round(left), y0 = std::round(top);
+    return {x0, y0, std::round(right) - x0, std::round(bottom) - y0};
+}
+
+PixelRect shownPart(const PixelBox& box, const PixelRect& bounds)
+{
+    if (!box.drawable()) return {};
+    const double x0 = std::max(box.x, static_cast<double>(bounds.x));
+    const double y0 = std::max(box.y, static_cast<double>(bounds.y));
+    const double x1 = std::min(box.x + box.w, static_cast<double>(bounds.x + bounds.w));
+    const double y1 = std::min(box.y + box.h, static_cast<double>(bounds.y + bounds.h));
+    if (!(x1 > x0 && y1 > y0)) return {};
+    // Within `bounds` now, so within range of an int.
+    const int left = static_cast<int>(x0), top = static_cast<int>(y0);
+    return {left, top, static_cast<int>(x1) - left, static_cast<int>(y1) - top};
 }
 
 std::vector<PicturePart> pictureParts(const Insets* slices, const Shape& picture, double density, const Shape& base,
@@ -47,14 +46,14 @@ std::vector<PicturePart> pictureParts(const Insets* slices, const Shape& picture
     return parts;
 }
 
-PixelRect visiblePart(const PixelRect& drawn, const PixelRect& clip, int screenWidth, int screenHeight, bool flipX,
-                      bool flipY)
+PixelBox visiblePart(const PixelBox& drawn, const PixelRect& clip, int screenWidth, int screenHeight, bool flipX,
+                     bool flipY)
 {
+    if (!drawn.drawable()) return {};
     if (drawn.w <= screenWidth && drawn.h <= screenHeight) return {0, 0, drawn.w, drawn.h};
-    PixelRect part = intersection(drawn, clip);
-    if (part.empty()) return {};
-    part.x -= drawn.x;
-    part.y -= drawn.y;
+    const PixelRect shown = shownPart(drawn, clip);
+    if (shown.empty()) return {};
+    PixelBox part{shown.x - drawn.x, shown.y - drawn.y, static_cast<double>(shown.w), static_cast<double>(shown.h)};
     if (flipX) part.x = drawn.w - part.x - part.w;
     if (flipY) part.y = drawn.h - part.y - part.h;
     return part;

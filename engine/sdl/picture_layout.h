@@ -1,28 +1,35 @@
 // Where a picture's pixels go on the screen. Objects can be drawn at any
-// size (a button grows by 1.2 on every press, for ever), so sizes are
-// computed in doubles and 64-bit integers with clamped edges: no size
-// overflows, and only the part of a picture that is on screen is ever made.
+// size (a button grows by 1.2 on every press, for ever), so a drawn
+// rectangle is kept in doubles, whole pixels but unbounded, and only its
+// part on screen ever becomes integers, pixels or allocations.
 #pragma once
 
 #include <compare>
-#include <cstdint>
 #include <vector>
 
 #include "engine/picture_variants.h"
 
 namespace engine::sdl {
 
-struct PixelRect {
-    std::int64_t x = 0, y = 0, w = 0, h = 0;
-    bool empty() const { return w <= 0 || h <= 0; }
-    auto operator<=>(const PixelRect&) const = default;
+// A rectangle of whole pixels at any size (edges rounded, not clamped).
+struct PixelBox {
+    double x = 0, y = 0, w = 0, h = 0;
+    // Finite and not empty: something that can be drawn.
+    bool drawable() const;
+    auto operator<=>(const PixelBox&) const = default;
 };
 
-// A rectangle with its edges rounded to whole pixels (neighbouring objects
-// stay seamless), each clamped to a range far beyond any screen; empty when
-// an edge is not a number.
-PixelRect snappedRect(double left, double top, double right, double bottom);
-PixelRect intersection(const PixelRect& a, const PixelRect& b);
+// A rectangle of pixels on a target.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+// Edges rounded to whole pixels: neighbouring objects stay seamless.
+PixelBox snappedBox(double left, double top, double right, double bottom);
+// The part of `box` inside `bounds` (empty when none).
+PixelRect shownPart(const PixelBox& box, const PixelRect& bounds);
 
 // One part of a picture as drawn: a rectangle of the picture's own pixels
 // and where it goes, in pixels from the drawn rectangle's top-left corner.
@@ -38,9 +45,10 @@ std::vector<PicturePart> pictureParts(const Insets* slices, const Shape& picture
                                       double drawnWidth, double drawnHeight);
 
 // The part of a drawn rectangle worth making into pixels, relative to its
-// top-left corner: all of it when it fits on the screen, else only what
-// lies inside `clip` (for a mirrored picture, measured in the unmirrored one).
-PixelRect visiblePart(const PixelRect& drawn, const PixelRect& clip, int screenWidth, int screenHeight, bool flipX,
-                      bool flipY);
+// top-left corner: all of it when it is no larger than the screen, else
+// only what lies inside `clip` (for a mirrored picture, measured in the
+// unmirrored one). Never larger than the screen.
+PixelBox visiblePart(const PixelBox& drawn, const PixelRect& clip, int screenWidth, int screenHeight, bool flipX,
+                     bool flipY);
 
 }  // namespace engine::sdl

@@ -19,11 +19,12 @@ constexpr SDL_Color contentColour{0, 0, 0, 255};
 
 Uint8 toByte(double unit) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0, 1.0) * 255)); }
 
-// A rectangle already bounded by the target (intersected with it, or no
-// larger than it and touching it) as SDL takes it.
-SDL_Rect toSdl(const PixelRect& rect)
+SDL_Rect toSdl(const PixelRect& rect) { return {rect.x, rect.y, rect.w, rect.h}; }
+
+// A box no larger than the target and touching it, so within range of an int.
+SDL_Rect toSdl(const PixelBox& box)
 {
-    return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w), static_cast<int>(rect.h)};
+    return {static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w), static_cast<int>(box.h)};
 }
 
 void fill(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color colour, Uint8 alpha)
@@ -101,10 +102,10 @@ void StageRenderer::draw(const Stage& stage)
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
     m_targetWidth = width;
     m_targetHeight = height;
-    const SDL_Rect content = toSdl(intersection(
-        snappedRect(m_box.offsetX, m_box.offsetY, m_box.offsetX + m_contentWidth * m_box.scale,
-                    m_box.offsetY + m_contentHeight * m_box.scale),
-        {0, 0, width, height}));
+    const SDL_Rect content = toSdl(shownPart(snappedBox(m_box.offsetX, m_box.offsetY,
+                                                        m_box.offsetX + m_contentWidth * m_box.scale,
+                                                        m_box.offsetY + m_contentHeight * m_box.scale),
+                                             {0, 0, width, height}));
     SDL_RenderSetClipRect(m_renderer, nullptr);
     // The margin as bars around the content, so each pixel is filled once.
     const SDL_Color margin{toByte(m_margin.r), toByte(m_margin.g), toByte(m_margin.b), 255};
@@ -141,19 +142,19 @@ void StageRenderer::drawObject(const DisplayObject& object, double alpha)
     }
 }
 
-PixelRect StageRenderer::pixelRect(const DisplayObject& object) const
+PixelBox StageRenderer::pixelBox(const DisplayObject& object) const
 {
     const double s = m_box.scale, w = std::abs(object.width()), h = std::abs(object.height());
     const double left = m_box.offsetX + (object.x() - w / 2) * s, top = m_box.offsetY + (object.y() - h / 2) * s;
-    return snappedRect(left, top, left + w * s, top + h * s);
+    return snappedBox(left, top, left + w * s, top + h * s);
 }
 
 std::optional<StageRenderer::PictureDrawing> StageRenderer::pictureDrawing(const Image& image) const
 {
     if (image.file().empty()) return std::nullopt;
     PictureDrawing drawing;
-    drawing.rect = pixelRect(image);
-    drawing.visible = intersection(drawing.rect, clip());
+    drawing.rect = pixelBox(image);
+    drawing.visible = shownPart(drawing.rect, clip());
     if (drawing.visible.empty()) return std::nullopt;
     const Shape base{image.baseWidth(), image.baseHeight()};
     drawing.request = {image.file(), m_variants.fileFor(image.file(), {m_contentWidth, m_contentHeight}, base), base,
@@ -194,9 +195,9 @@ void StageRenderer::drawPicture(const DisplayObject& object, double alpha)
         return;
     }
     // Made at its drawn size: all of it, or only its part on screen.
-    const PixelRect& crop = drawing->request.crop;
-    const bool whole = crop == PixelRect{0, 0, drawing->rect.w, drawing->rect.h};
-    copy(picture.texture, picture.surface, toSdl(whole ? drawing->rect : drawing->visible), mods, picture.opaque);
+    const bool whole = drawing->request.crop == PixelBox{0, 0, drawing->rect.w, drawing->rect.h};
+    const SDL_Rect target = whole ? toSdl(drawing->rect) : toSdl(drawing->visible);
+    copy(picture.texture, picture.surface, target, mods, picture.opaque);
 }
 
 // A picture at its file's size, laid out as it is drawn: each part becomes
@@ -205,28 +206,27 @@ void StageRenderer::drawParts(const PictureCache::Picture& picture, const Pictur
                               const BlendMods& mods)
 {
     if (!picture.texture) return;
-    const PixelRect& rect = drawing.rect;
+    const PixelBox& rect = drawing.rect;
     const auto parts = pictureParts(picture.slices, {static_cast<double>(picture.width), static_cast<double>(picture.height)},
-                                    picture.density, drawing.request.base, static_cast<double>(rect.w),
-                                    static_cast<double>(rect.h));
+                                    picture.density, drawing.request.base, rect.w, rect.h);
     const SDL_Color colour{mods.r, mods.g, mods.b, mods.alpha};
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     for (const PicturePart& part : parts) {
-        const double dstX = mods.flipX ? static_cast<double>(rect.w) - part.dstX - part.dstW : part.dstX;
-        const double dstY = mods.flipY ? static_cast<double>(rect.h) - part.dstY - part.dstH : part.dstY;
-        const double left = static_cast<double>(rect.x) + dstX, top = static_cast<double>(rect.y) + dstY;
-        const PixelRect placed = snappedRect(left, top, left + part.dstW, top + part.dstH);
-        const PixelRect shown = intersection(placed, drawing.visible);
+        const double dstX = mods.flipX ? rect.w - part.dstX - part.dstW : part.dstX;
+        const double dstY = mods.flipY ? rect.h - part.dstY - part.dstH : part.dstY;
+        const double left = rect.x + dstX, top = rect.y + dstY;
+        const PixelBox placed = snappedBox(left, top, left + part.dstW, top + part.dstH);
+        const PixelRect shown = shownPart(placed, drawing.visible);
         if (shown.empty()) continue;
         // The shown edges as fractions of the part, then as texture coordinates.
-        const auto u = [&](std::int64_t x) {
-            double t = static_cast<double>(x - placed.x) / static_cast<double>(placed.w);
+        const auto u = [&](int x) {
+            double t = (x - placed.x) / placed.w;
             if (mods.flipX) t = 1 - t;
             return static_cast<float>((part.srcX + t * part.srcW) / picture.width);
         };
-        const auto v = [&](std::int64_t y) {
-            double t = static_cast<double>(y - placed.y) / static_cast<double>(placed.h);
+        const auto v = [&](int y) {
+            double t = (y - placed.y) / placed.h;
             if (mods.flipY) t = 1 - t;
             return static_cast<float>((part.srcY + t * part.srcH) / picture.height);
         };
@@ -297,11 +297,11 @@ void StageRenderer::drawRect(const DisplayObject& object, double alpha)
 {
     const auto& shape = static_cast<const Rect&>(object);
     const double s = m_box.scale;
-    const PixelRect rect = pixelRect(shape);
-    const PixelRect visible = intersection(rect, clip());
+    const PixelBox rect = pixelBox(shape);
+    const PixelRect visible = shownPart(rect, clip());
     if (visible.empty()) return;
-    const auto fillShown = [&](const PixelRect& part, SDL_Color colour, Uint8 a) {
-        const PixelRect shown = intersection(part, visible);
+    const auto fillShown = [&](const PixelBox& part, SDL_Color colour, Uint8 a) {
+        const PixelRect shown = shownPart(part, visible);
         if (!shown.empty()) fill(m_renderer, toSdl(shown), colour, a);
     };
 
@@ -309,8 +309,8 @@ void StageRenderer::drawRect(const DisplayObject& object, double alpha)
     const Uint8 a = toByte(alpha);
     const double scale = std::min(std::abs(shape.xScale()), std::abs(shape.yScale()));
     // A corner is never made larger than the target (it could not show whole anyway).
-    const double largest = std::min({static_cast<double>(std::max(m_targetWidth, m_targetHeight)),
-                                     static_cast<double>(rect.w / 2), static_cast<double>(rect.h / 2)});
+    const double largest = std::min({static_cast<double>(std::max(m_targetWidth, m_targetHeight)), std::floor(rect.w / 2),
+                                     std::floor(rect.h / 2)});
     const double radius = shape.cornerRadius() * scale * s;
     const int r = static_cast<int>(std::lround(std::isnan(radius) ? 0 : std::clamp(radius, 0.0, largest)));
     SDL_Texture* disc = r >= 1 ? m_corners.disc(r, m_frame) : nullptr;
@@ -320,21 +320,21 @@ void StageRenderer::drawRect(const DisplayObject& object, double alpha)
     }
     SDL_SetTextureColorMod(disc, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(disc, a);
-    const std::int64_t right = rect.x + rect.w - r, bottom = rect.y + rect.h - r;
-    const std::pair<SDL_Rect, PixelRect> corners[4] = {
-        {{0, 0, r, r}, {rect.x, rect.y, r, r}},
-        {{r, 0, r, r}, {right, rect.y, r, r}},
-        {{0, r, r, r}, {rect.x, bottom, r, r}},
-        {{r, r, r, r}, {right, bottom, r, r}},
+    const double d = r, right = rect.x + rect.w - d, bottom = rect.y + rect.h - d;
+    const std::pair<SDL_Rect, PixelBox> corners[4] = {
+        {{0, 0, r, r}, {rect.x, rect.y, d, d}},
+        {{r, 0, r, r}, {right, rect.y, d, d}},
+        {{0, r, r, r}, {rect.x, bottom, d, d}},
+        {{r, r, r, r}, {right, bottom, d, d}},
     };
     for (const auto& [source, target] : corners) {
-        if (intersection(target, visible).empty()) continue;
+        if (shownPart(target, visible).empty()) continue;
         const SDL_Rect placed = toSdl(target);  // near the content, so within range
         SDL_RenderCopy(m_renderer, disc, &source, &placed);
     }
-    fillShown({rect.x + r, rect.y, rect.w - 2 * r, rect.h}, colour, a);
-    fillShown({rect.x, rect.y + r, r, rect.h - 2 * r}, colour, a);
-    fillShown({right, rect.y + r, r, rect.h - 2 * r}, colour, a);
+    fillShown({rect.x + d, rect.y, rect.w - 2 * d, rect.h}, colour, a);
+    fillShown({rect.x, rect.y + d, d, rect.h - 2 * d}, colour, a);
+    fillShown({right, rect.y + d, d, rect.h - 2 * d}, colour, a);
 }
 
 void StageRenderer::drawText(const DisplayObject& object, double alpha)
@@ -357,11 +357,9 @@ void StageRenderer::drawText(const DisplayObject& object, double alpha)
         const double centreY = m_box.offsetY + (blockTop + (static_cast<double>(i) + 0.5) * lineHeight) * s;
         const double w = line.width * xScale, h = line.height * yScale;
         // The size is rounded on its own so that an unscaled line is copied pixel for pixel.
-        const PixelRect left = snappedRect(centreX - w / 2, centreY - h / 2, centreX - w / 2, centreY - h / 2);
-        const PixelRect size = snappedRect(0, 0, w, h);
-        const PixelRect rect{left.x, left.y, size.w, size.h};
+        const PixelBox rect{std::round(centreX - w / 2), std::round(centreY - h / 2), std::round(w), std::round(h)};
         // A line scaled past several screens is not drawn: SDL could not take its size.
-        if (intersection(rect, clip()).empty() || rect.w > 4 * m_targetWidth || rect.h > 4 * m_targetHeight) continue;
+        if (shownPart(rect, clip()).empty() || rect.w > 4 * m_targetWidth || rect.h > 4 * m_targetHeight) continue;
         copy(line.texture, line.surface, toSdl(rect), modsOf(object, colour, a), false);
     }
 }

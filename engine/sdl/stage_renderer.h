@@ -79,11 +79,11 @@ public:
 private:
     // Where and from what one picture is drawn.
     struct PictureDrawing {
-        PixelRect rect;     // all of it, in pixels of the target
+        PixelBox rect;      // all of it, in pixels of the target
         PixelRect visible;  // its part inside the content
         PictureCache::Request request;
     };
-    PixelRect pixelRect(const DisplayObject& object) const;
+    PixelBox pixelBox(const DisplayObject& object) const;
     PixelRect clip() const { return {m_clipX, m_clipY, m_clipWidth, m_clipHeight}; }
     std::optional<PictureDrawing> pictureDrawing(const Image& image) const;
     void preparePictures(const Stage& stage);
