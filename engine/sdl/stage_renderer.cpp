@@ -219,24 +219,36 @@ void StageRenderer::drawParts(const PictureCache::Picture& picture, const Pictur
         const PixelBox placed = snappedBox(left, top, left + part.dstW, top + part.dstH);
         const PixelRect shown = shownPart(placed, drawing.visible);
         if (shown.empty()) continue;
-        // The shown edges as fractions of the part, then as texture coordinates.
-        const auto u = [&](int x) {
-            double t = (x - placed.x) / placed.w;
-            if (mods.flipX) t = 1 - t;
-            return static_cast<float>((part.srcX + t * part.srcW) / picture.width);
+        // The shown edges as texture coordinates (0..1) along one direction.
+        const auto span = [](int from, int to, double start, double length, bool flip, double src, double srcLength,
+                             double size) {
+            double t0 = (from - start) / length, t1 = (to - start) / length;
+            if (flip) {
+                t0 = 1 - t0;
+                t1 = 1 - t1;
+            }
+            double a = src + t0 * srcLength, b = src + t1 * srcLength;
+            // Magnified so far that the screen shows a sliver of one pixel:
+            // that whole pixel (SDL's software renderer takes no less).
+            if (std::abs(b - a) < 1) {
+                const double pixel = std::floor((a + b) / 2);
+                const bool forwards = a <= b;
+                a = forwards ? pixel : pixel + 1;
+                b = forwards ? pixel + 1 : pixel;
+            }
+            return std::pair{static_cast<float>(a / size), static_cast<float>(b / size)};
         };
-        const auto v = [&](int y) {
-            double t = (y - placed.y) / placed.h;
-            if (mods.flipY) t = 1 - t;
-            return static_cast<float>((part.srcY + t * part.srcH) / picture.height);
-        };
+        const auto [u0, u1] = span(shown.x, shown.x + shown.w, placed.x, placed.w, mods.flipX, part.srcX, part.srcW,
+                                   picture.width);
+        const auto [v0, v1] = span(shown.y, shown.y + shown.h, placed.y, placed.h, mods.flipY, part.srcY, part.srcH,
+                                   picture.height);
         const float x0 = static_cast<float>(shown.x), y0 = static_cast<float>(shown.y);
         const float x1 = static_cast<float>(shown.x + shown.w), y1 = static_cast<float>(shown.y + shown.h);
         const int first = static_cast<int>(vertices.size());
-        vertices.push_back({{x0, y0}, colour, {u(shown.x), v(shown.y)}});
-        vertices.push_back({{x1, y0}, colour, {u(shown.x + shown.w), v(shown.y)}});
-        vertices.push_back({{x1, y1}, colour, {u(shown.x + shown.w), v(shown.y + shown.h)}});
-        vertices.push_back({{x0, y1}, colour, {u(shown.x), v(shown.y + shown.h)}});
+        vertices.push_back({{x0, y0}, colour, {u0, v0}});
+        vertices.push_back({{x1, y0}, colour, {u1, v0}});
+        vertices.push_back({{x1, y1}, colour, {u1, v1}});
+        vertices.push_back({{x0, y1}, colour, {u0, v1}});
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
     }
     if (vertices.empty()) return;
