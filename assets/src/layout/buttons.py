@@ -55,12 +55,19 @@ for i, x in enumerate((318, 342, 366)):
 b.append(star(60, 65, 15, "#e8c46a", 'stroke="#2a0508" stroke-width="2"'))
 write("next1", 420, 130, "\n".join(b), "Next button")
 
-# Review
-b = ['<defs>' + red_defs() + '</defs>', plaque(420, 100, "goldFill", edge="#2a0508", gold="#6e0b14", r=14, inset=(7, 12))]
-b.append(label(210, 67, "Rate this game", 50, fam="Caveat Brush", weight="normal", fill="#5c0a12", shadow="#f7e2a0", sdy=2))
-for x in (38, 382):
-    b.append(star(x, 50, 13, "#8e1620", 'stroke="#2a0508" stroke-width="1.5"'))
-write("review-button", 420, 100, "\n".join(b), "Review button")
+# Review: one drawing for each size the screens draw it at (420 x 100 on the review panel,
+# 350 x 70 on the title), with the same border, so neither is squeezed; the lettering and
+# stars are sized to fit each.
+def review(w, h, size, name):
+    k = h / 100
+    b = ['<defs>' + red_defs() + '</defs>', plaque(w, h, "goldFill", edge="#2a0508", gold="#6e0b14", r=14, inset=(7, 12))]
+    b.append(label(w / 2, h / 2 + 0.34 * size, "Rate this game", size, fam="Caveat Brush", weight="normal", fill="#5c0a12", shadow="#f7e2a0", sdy=2 * k))
+    for x in (38 * k, w - 38 * k):
+        b.append(star(x, h / 2, 13 * k, "#8e1620", 'stroke="#2a0508" stroke-width="1.5"'))
+    write(name, w, h, "\n".join(b), "Review button")
+
+review(420, 100, 50, "review-button")
+review(350, 70, 40, "review-button-350x70")
 
 # Plain button that takes a label on top
 b = ['''<defs>

@@ -1,6 +1,19 @@
 from lib import *
+import sys
 
 W, H = 800, 1200
+
+def target(name):
+    """Width, height and output file from the command line: NAME.py [W H OUT].
+    Without them, the plain 800 x 1200 drawing is written beside render.sh."""
+    args = sys.argv[1:]
+    if not args:
+        return W, H, f"{OUT}/{name}.svg"
+    return int(args[0]), int(args[1]), args[2]
+
+def full(x=0, y=0, w=W, h=H):
+    """Attributes of a rectangle covering the whole picture."""
+    return f'x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}"'
 
 def svg_open(w=W, h=H, title=""):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
@@ -26,3 +39,10 @@ def cuff_defs(prefix=""):
     <circle cx="128" cy="0" r="13" fill="none" stroke="#0d0806" stroke-width="11"/>
     <circle cx="128" cy="0" r="13" fill="none" stroke="url(#{prefix}cuffG)" stroke-width="6"/>
   </g>'''
+
+def frame(W, H):
+    """How a composition drawn round an 800 x 1200 picture sits on a W x H one: its subject
+    is moved by (dx, dy) to stay in the middle, and x0, y0, x1, y1 are the edges of the
+    W x H picture in the composition's own units (what the backgrounds must cover)."""
+    dx, dy = (W - 800) / 2, (H - 1200) / 2
+    return dx, dy, -dx, -dy, 800 + dx, 1200 + dy

@@ -1,18 +1,21 @@
 from common import *
 from curtain import *
-o = [svg_open(title="Stage curtain")]
+W, H, DEST = target("env1")
+FLOOR = H - 115          # the boards keep their depth at every height
+o = [svg_open(W, H, title="Stage curtain")]
 o.append('<defs>')
 o.append(fold_defs())
-o.append('''
+GY = round(560 + (H - 1200) / 2)
+o.append(f'''
   <linearGradient id="shadeV" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#000" stop-opacity="0.75"/><stop offset="0.18" stop-color="#000" stop-opacity="0.35"/>
-    <stop offset="0.55" stop-color="#000" stop-opacity="0.15"/><stop offset="0.85" stop-color="#000" stop-opacity="0.45"/><stop offset="1" stop-color="#000" stop-opacity="0.7"/>
+    <stop offset="0" stop-color="#000" stop-opacity="0.75"/><stop offset="{216 / H:.4g}" stop-color="#000" stop-opacity="0.35"/>
+    <stop offset="0.55" stop-color="#000" stop-opacity="0.15"/><stop offset="{1 - 180 / H:.4g}" stop-color="#000" stop-opacity="0.45"/><stop offset="1" stop-color="#000" stop-opacity="0.7"/>
   </linearGradient>
   <linearGradient id="shadeH" x1="0" y1="0" x2="1" y2="0">
     <stop offset="0" stop-color="#000" stop-opacity="0.6"/><stop offset="0.22" stop-color="#000" stop-opacity="0"/>
     <stop offset="0.78" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity="0.6"/>
   </linearGradient>
-  <radialGradient id="glow" cx="400" cy="560" r="420" gradientUnits="userSpaceOnUse" gradientTransform="translate(400 560) scale(1 1.4) translate(-400 -560)">
+  <radialGradient id="glow" cx="{W / 2:g}" cy="{GY:g}" r="420" gradientUnits="userSpaceOnUse" gradientTransform="translate({W / 2:g} {GY:g}) scale(1 1.4) translate({-W / 2:g} {-GY:g})">
     <stop offset="0" stop-color="#ff9a6a" stop-opacity="0.20"/><stop offset="0.6" stop-color="#ff9a6a" stop-opacity="0.07"/><stop offset="1" stop-color="#ff9a6a" stop-opacity="0"/>
   </radialGradient>
   <linearGradient id="valance" x1="0" y1="0" x2="0" y2="1">
@@ -26,25 +29,25 @@ o.append('''
   </radialGradient>
 ''')
 o.append('</defs>')
-o.append('<rect width="800" height="1200" fill="#1a0305"/>')
-o.append(folds(0, 800, 0, 1090, seed=7))
-o.append('<rect width="800" height="1200" fill="url(#glow)"/>')
-o.append('<rect width="800" height="1200" fill="url(#shadeV)"/>')
-o.append('<rect width="800" height="1200" fill="url(#shadeH)"/>')
+o.append(f'<rect {full(w=W, h=H)} fill="#1a0305"/>')
+o.append(folds(0, W, 0, FLOOR + 5, seed=7))
+for fill in ("glow", "shadeV", "shadeH"):
+    o.append(f'<rect {full(w=W, h=H)} fill="url(#{fill})"/>')
 # stage floor
-o.append('<rect y="1085" width="800" height="115" fill="url(#boards)"/>')
-o.append('<path d="' + " ".join(f"M{400+(x-400)*0.55:.0f},1085 L{x},1200" for x in range(-500, 1301, 90)) + '" stroke="#000" stroke-width="2" opacity="0.6"/>')
-o.append('<rect y="1080" width="800" height="6" fill="#7d5a1e" opacity="0.55"/>')
-o.append('<rect y="1086" width="800" height="114" fill="url(#footGlow)"/>')
+C = W / 2
+o.append(f'<rect y="{FLOOR}" width="{W}" height="115" fill="url(#boards)"/>')
+o.append('<path d="' + " ".join(f"M{C+(x-C)*0.55:.0f},{FLOOR} L{x:.0f},{H}" for x in (C + k * 90 for k in range(-10, 11))) + '" stroke="#000" stroke-width="2" opacity="0.6"/>')
+o.append(f'<rect y="{FLOOR - 5}" width="{W}" height="6" fill="#7d5a1e" opacity="0.55"/>')
+o.append(f'<rect y="{FLOOR + 1}" width="{W}" height="114" fill="url(#footGlow)"/>')
 # swagged valance across the top
 n = 4
-sw = [(i * 800 / n, (i + 1) * 800 / n) for i in range(n)]
-pts = "M-10,-5 H810 V40"
+sw = [(i * W / n, (i + 1) * W / n) for i in range(n)]
+pts = f"M-10,-5 H{W + 10} V40"
 for a, b in reversed(sw):
     pts += f" Q{f((a + b) / 2)},122 {f(a)},40"
 pts += " L-10,40 Z"
 o.append(f'<path d="{pts}" fill="url(#valance)"/>')
-trim = "M810,40"
+trim = f"M{W + 10},40"
 for a, b in reversed(sw):
     trim += f" Q{f((a + b) / 2)},122 {f(a)},40"
 o.append(f'<path d="{trim}" fill="none" stroke="#0a0102" stroke-width="9"/>')
@@ -57,10 +60,10 @@ for a, b in sw:
         o.append(f'<path d="M{f(a + 18)},{f(40 - 2)} Q{f(m)},{f(122 - off)} {f(b - 18)},{f(40 - 2)}" fill="none" stroke="#000" stroke-width="3" opacity="0.35"/>')
 # tassels where the swags meet
 for i in range(1, n):
-    x = i * 800 / n
+    x = i * W / n
     o.append(f'<path d="M{f(x)},36 V52" stroke="#9c7a36" stroke-width="3"/>')
     o.append(f'<path d="M{f(x - 7)},52 h14 l5,34 h-24 Z" fill="#7d5a1e" stroke="#0a0102" stroke-width="2.5"/>')
     o.append(f'<circle cx="{f(x)}" cy="52" r="7" fill="#9c7a36" stroke="#0a0102" stroke-width="2.5"/>')
-o.append(grain())
+o.append(grain(W, H))
 o.append('</svg>')
-open(OUT + "/env1.svg", "w").write("\n".join(o))
+open(DEST, "w").write("\n".join(o))

@@ -8,6 +8,8 @@ P = dict(
 
 def f(v):
     s = f"{v:.1f}"
+    if s == "-0.0":
+        s = "0.0"
     return s[:-2] if s.endswith(".0") else s
 
 def smooth(points, closed=True, k=1.0):

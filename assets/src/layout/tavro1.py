@@ -1,6 +1,9 @@
 from common import *
+from stage import beam
 import math
-o = [svg_open(title="Handcuffs and chains")]
+W, H, DEST = target("tavro1")
+dx, dy, X0, Y0, X1, Y1 = frame(W, H)
+o = [svg_open(W, H, title="Handcuffs and chains")]
 o.append('<defs>')
 o.append(link_defs())
 o.append(padlock_defs())
@@ -18,24 +21,25 @@ o.append(f'''
   <radialGradient id="rayFade" cx="400" cy="620" r="520" gradientUnits="userSpaceOnUse">
     <stop offset="0" stop-color="#fff"/><stop offset="0.6" stop-color="#fff" stop-opacity="0.6"/><stop offset="1" stop-color="#fff" stop-opacity="0"/>
   </radialGradient>
-  <mask id="rayMask"><rect width="800" height="1200" fill="url(#rayFade)"/></mask>
+  <mask id="rayMask"><rect {full(X0, Y0, W, H)} fill="url(#rayFade)"/></mask>
   <filter id="soft" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="14"/></filter>
   <filter id="shadow" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="8"/></filter>
 ''')
 o.append('</defs>')
-o.append('<rect width="800" height="1200" fill="url(#bg)"/>')
+o.append(f'<g transform="translate({f(dx)},{f(dy)})">')
+o.append(f'<rect {full(X0, Y0, W, H)} fill="url(#bg)"/>')
 # faint rays behind the cuffs
 o.append('<g mask="url(#rayMask)">' + rays(400, 600, 36, 1200, "#c9a24a", 0.5, rot=3, extra='opacity="0.06"') + '</g>')
 # spotlight from the top
-o.append('<path d="M330,-20 L470,-20 L700,1000 L100,1000 Z" fill="url(#beam)" filter="url(#soft)"/>')
+o.append(beam(330, 470, 100, 700, 1000, top=Y0 - 20))
 o.append('<ellipse cx="400" cy="930" rx="330" ry="70" fill="url(#pool)"/>')
 # stage floor
-o.append('<rect y="960" width="800" height="240" fill="#1a0606"/>')
-o.append('<path d="' + " ".join(f"M{400+(x-400)*0.35:.0f},960 L{x},1200" for x in range(-600, 1401, 100)) + '" stroke="#0a0203" stroke-width="3"/>')
-o.append('<rect y="955" width="800" height="8" fill="#7d5a1e" opacity="0.7"/>')
+o.append(f'<rect {full(X0, 960, W, Y1 - 960)} fill="#1a0606"/>')
+o.append('<path d="' + " ".join(f"M{400+(x-400)*0.35:.0f},960 L{400+(x-400)*(0.35+0.65*(Y1-960)/240):.0f},{f(Y1)}" for x in range(-600, 1401, 100)) + '" stroke="#0a0203" stroke-width="3"/>')
+o.append(f'<rect {full(X0, 955, W, 8)} fill="#7d5a1e" opacity="0.7"/>')
 o.append('<ellipse cx="400" cy="1020" rx="360" ry="60" fill="url(#pool)"/>')
 # long chain hanging across, the cuffs hang from it
-c1 = sag((-30, 400), (830, 380), 120)
+c1 = sag((X0 - 30, 400), (X1 + 30, 380), 120)
 o.append(chain(c1, pitch=27, scale=1.15))
 o.append('<ellipse cx="400" cy="985" rx="260" ry="22" fill="#000" opacity="0.5" filter="url(#shadow)"/>')
 import math
@@ -49,7 +53,9 @@ o.append(chain(v, pitch=26, scale=0.9, start=6))
 o.append('<use href="#cuff" transform="translate(262,700) rotate(-38)"/>')
 o.append('<use href="#cuff" transform="translate(538,700) rotate(218)"/>')
 # a padlock hanging from the chain on the right
-o.append('<use href="#padlock" transform="translate(676,524) rotate(8) scale(0.9)"/>')
+# hung on the chain where it crosses x = 676, 67 below it as on the 800-wide chain
+lock_y = 67.3 + min(c1, key=lambda p: abs(p[0] - 676))[1]
+o.append(f'<use href="#padlock" transform="translate(676,{f(lock_y)}) rotate(8) scale(0.9)"/>')
 # on the boards: a sprung padlock and the key that opened it
 o.append('<ellipse cx="150" cy="1046" rx="80" ry="12" fill="#000" opacity="0.6" filter="url(#shadow)"/>')
 o.append('<g transform="translate(150,1000) rotate(-12) scale(0.8)">')
@@ -73,6 +79,7 @@ o.append('</g>')
 # glints
 for x, y, r in [(225, 630, 18), (590, 640, 14), (712, 480, 10), (420, 560, 9), (120, 480, 8)]:
     o.append(sparkle(x, y, r, "#fbf3dc", 'opacity="0.85"'))
-o.append(grain())
+o.append('</g>')
+o.append(grain(W, H))
 o.append('</svg>')
-open(OUT + "/tavro1.svg", "w").write("\n".join(o))
+open(DEST, "w").write("\n".join(o))

@@ -2,9 +2,12 @@ from common import *
 from stage import *
 from figures import arms_up, path
 import random
-o = [svg_open(title="The water cell")]
+W, H, DEST = target("tavro2")
+dx, dy, X0, Y0, X1, Y1 = frame(W, H)
+DRAPES = 1120 + dy           # the drapes come down onto the boards, in the picture's own units
+o = [svg_open(W, H, title="The water cell")]
 o.append('<defs>')
-o.append(stage_defs())
+o.append(stage_defs(W, DRAPES))
 o.append(padlock_defs())
 o.append(padlock_defs("S", body_hi="#d9cfb6", body="#8a8372", body_lo="#3a342c").replace('id="Spadlock"', 'id="padlockS"'))
 o.append('''
@@ -30,10 +33,13 @@ o.append('''
   <clipPath id="glass"><rect x="258" y="362" width="284" height="680"/></clipPath>
 ''')
 o.append('</defs>')
-o.append('<rect width="800" height="1200" fill="url(#bg)"/>')
-o.append(beam(320, 480, 150, 650, 1040))
-o.append(floor(1000))
-o.append(drapes(seed=5))
+o.append(f'<g transform="translate({f(dx)},{f(dy)})">')
+o.append(f'<rect {full(X0, Y0, W, H)} fill="url(#bg)"/>')
+o.append(beam(320, 480, 150, 650, 1040, top=Y0 - 20))
+o.append(floor(1000, x0=X0, x1=X1, bottom=Y1))
+o.append('</g>')
+o.append(drapes(5, W, DRAPES))
+o.append(f'<g transform="translate({f(dx)},{f(dy)})">')
 # the figure, hanging head down by the ankles
 fig = path(arms_up())
 o.append('<ellipse cx="400" cy="1112" rx="250" ry="20" fill="#000" opacity="0.6" filter="url(#blur6)"/>')
@@ -80,6 +86,7 @@ for x in (232, 560):
     o.append(f'<circle cx="{x + 4}" cy="328" r="5" fill="#c9a24a" stroke="#120607" stroke-width="2"/>')
 o.append('<use href="#padlockS" transform="translate(226,372) scale(0.34)"/>')
 o.append('<use href="#padlockS" transform="translate(574,372) scale(0.34)"/>')
-o.append(grain())
+o.append('</g>')
+o.append(grain(W, H))
 o.append('</svg>')
-open(OUT + "/tavro2.svg", "w").write("\n".join(o))
+open(DEST, "w").write("\n".join(o))

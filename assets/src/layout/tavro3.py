@@ -1,18 +1,20 @@
 from common import *
 from stage import *
-o = [svg_open(title="The padlocked trunk")]
+W, H, DEST = target("tavro3")
+dx, dy, X0, Y0, X1, Y1 = frame(W, H)
+o = [svg_open(W, H, title="The padlocked trunk")]
 o.append('<defs>')
 o.append(stage_defs())
 o.append(link_defs())
 o.append(padlock_defs())
-o.append('''
+o.append(f'''
   <radialGradient id="bg" cx="400" cy="640" r="640" gradientUnits="userSpaceOnUse">
     <stop offset="0" stop-color="#641019"/><stop offset="0.5" stop-color="#33070c"/><stop offset="1" stop-color="#0c0203"/>
   </radialGradient>
   <radialGradient id="rayFade" cx="400" cy="640" r="560" gradientUnits="userSpaceOnUse">
     <stop offset="0.2" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/>
   </radialGradient>
-  <mask id="rayMask"><rect width="800" height="1200" fill="url(#rayFade)"/></mask>
+  <mask id="rayMask"><rect {full(X0, Y0, W, H)} fill="url(#rayFade)"/></mask>
   <linearGradient id="plank" x1="0" y1="0" x2="0" y2="1">
     <stop offset="0" stop-color="#7a4420"/><stop offset="0.5" stop-color="#5c3014"/><stop offset="1" stop-color="#3a1c0a"/>
   </linearGradient>
@@ -34,13 +36,15 @@ o.append('''
   </linearGradient>
 ''')
 o.append('</defs>')
-o.append('<rect width="800" height="1200" fill="url(#bg)"/>')
+o.append(f'<g transform="translate({f(dx)},{f(dy)})">')
+o.append(f'<rect {full(X0, Y0, W, H)} fill="url(#bg)"/>')
 o.append('<g mask="url(#rayMask)">' + rays(400, 640, 32, 1100, "#e8c46a", 0.5, rot=5, extra='opacity="0.07"') + '</g>')
-o.append(beam(330, 470, 120, 680, 900))
-o.append(floor(930, glow_rx=360))
+o.append(beam(330, 470, 120, 680, 900, top=Y0 - 20))
+o.append(floor(930, glow_rx=360, x0=X0, x1=X1, bottom=Y1))
 # rope and hook lowering the trunk
-o.append('<rect x="393" y="-10" width="14" height="300" fill="#120607"/><rect x="395" y="-10" width="10" height="300" fill="url(#rope)"/>')
-o.append('<path d="M395,0 ' + " ".join(f"M395,{y} l10,8" for y in range(0, 290, 9)) + '" stroke="#2a1c0c" stroke-width="1.5"/>')
+top = Y0 - 10
+o.append(f'<rect x="393" y="{f(top)}" width="14" height="{f(290 - top)}" fill="#120607"/><rect x="395" y="{f(top)}" width="10" height="{f(290 - top)}" fill="url(#rope)"/>')
+o.append('<path d="M395,0 ' + " ".join(f"M395,{y} l10,8" for y in range(-9 * int(-top // 9), 290, 9)) + '" stroke="#2a1c0c" stroke-width="1.5"/>')
 o.append('<circle cx="400" cy="304" r="16" fill="none" stroke="#120607" stroke-width="11"/><circle cx="400" cy="304" r="16" fill="none" stroke="#c9c0a8" stroke-width="6"/>')
 # lifting chains from the ring to the lid corners
 o.append(chain(bez((398, 318), (330, 380), (260, 430), (196, 474)), pitch=27, scale=0.95))
@@ -82,6 +86,7 @@ o.append('<rect x="380" y="540" width="40" height="62" rx="6" fill="#120607"/><r
 o.append('<use href="#padlock" transform="translate(400,672) scale(1.15)"/>')
 for x, y, r in ((214, 480, 14), (612, 600, 10), (470, 640, 12), (300, 820, 8)):
     o.append(sparkle(x, y, r, "#fbf3dc", 'opacity="0.85"'))
-o.append(grain())
+o.append('</g>')
+o.append(grain(W, H))
 o.append('</svg>')
-open(OUT + "/tavro3.svg", "w").write("\n".join(o))
+open(DEST, "w").write("\n".join(o))

@@ -2,10 +2,12 @@ from common import *
 from stage import stage_defs
 from figures import jacket, path
 import random
-o = [svg_open(title="Hanging upside down in a straitjacket")]
+W, H, DEST = target("tavro4")
+dx, dy, X0, Y0, X1, Y1 = frame(W, H)
+o = [svg_open(W, H, title="Hanging upside down in a straitjacket")]
 o.append('<defs>')
 o.append(stage_defs())
-o.append('''
+o.append(f'''
   <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
     <stop offset="0" stop-color="#080203"/><stop offset="0.45" stop-color="#24050a"/><stop offset="0.8" stop-color="#5a0e16"/><stop offset="1" stop-color="#7a1a1a"/>
   </linearGradient>
@@ -27,51 +29,60 @@ o.append('''
   <radialGradient id="rayFade" cx="405" cy="560" r="520" gradientUnits="userSpaceOnUse">
     <stop offset="0.15" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/>
   </radialGradient>
-  <mask id="rayMask"><rect width="800" height="1200" fill="url(#rayFade)"/></mask>
+  <mask id="rayMask"><rect {full(X0, Y0, W, H)} fill="url(#rayFade)"/></mask>
   <linearGradient id="bldg" x1="0" y1="0" x2="0" y2="1">
     <stop offset="0" stop-color="#1a0508"/><stop offset="1" stop-color="#080203"/>
   </linearGradient>
 ''')
 o.append('</defs>')
-o.append('<rect width="800" height="1200" fill="url(#sky)"/>')
-o.append('<rect width="800" height="1200" fill="url(#halo)"/>')
+o.append(f'<rect {full(w=W, h=H)} fill="url(#sky)"/>')
+o.append(f'<g transform="translate({f(dx)},{f(dy)})">')
+o.append(f'<rect {full(X0, Y0, W, H)} fill="url(#halo)"/>')
 o.append('<g mask="url(#rayMask)">' + rays(405, 560, 36, 1100, "#e8c46a", 0.5, rot=2, extra='opacity="0.07"') + '</g>')
 rnd = random.Random(4)
-for i in range(60):
-    x = rnd.uniform(0, 800); y = rnd.uniform(20, 760); r = rnd.uniform(0.6, 1.8)
+# the same density of stars over whatever sky the picture has
+for i in range(round(60 * W * (740 - Y0) / (800 * 740))):
+    x = rnd.uniform(X0, X1); y = rnd.uniform(Y0 + 20, 760); r = rnd.uniform(0.6, 1.8)
     o.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="#f3e6c4" opacity="{0.2 + 0.4 * rnd.random():.2f}"/>')
 for x, y, r in ((120, 300, 9), (690, 420, 7), (600, 170, 6)):
     o.append(sparkle(x, y, r, "#f3e6c4", 'opacity="0.5"'))
 # searchlights from the street
-o.append('<path d="M60,1200 L140,1200 L560,560 L470,520 Z" fill="url(#searchL)"/>')
-o.append('<path d="M740,1200 L660,1200 L330,580 L420,540 Z" fill="url(#searchR)"/>')
+def searchlight(x0, x1, tip1, tip0, fill):
+    """A beam from the street at the bottom edge up to its tip, kept on its line."""
+    k = lambda tip, x: tip[0] + (x - tip[0]) * (Y1 - tip[1]) / (1200 - tip[1])
+    o.append(f'<path d="M{f(k(tip0, x0))},{f(Y1)} L{f(k(tip1, x1))},{f(Y1)} L{tip1[0]},{tip1[1]} L{tip0[0]},{tip0[1]} Z" fill="url(#{fill})"/>')
+searchlight(60, 140, (560, 560), (470, 520), "searchL")
+searchlight(740, 660, (330, 580), (420, 540), "searchR")
 # skyline
-far = "M0,1200 V930 H60 V900 H110 V950 H170 V880 H230 V860 H250 V880 H300 V960 H360 V920 H440 V900 H470 V940 H520 V880 H560 V850 H590 V880 H640 V940 H700 V900 H760 V940 H800 V1200 Z"
+far = f"M{f(X0)},{f(Y1)} V930 H60 V900 H110 V950 H170 V880 H230 V860 H250 V880 H300 V960 H360 V920 H440 V900 H470 V940 H520 V880 H560 V850 H590 V880 H640 V940 H700 V900 H760 V940 H{f(X1)} V{f(Y1)} Z"
 o.append(f'<path d="{far}" fill="#2a070c"/>')
-o.append('<path d="M0,1200 V420 H40 V380 H120 V420 H170 V1200 Z" fill="url(#bldg)"/>')
-o.append('<path d="M640,1200 V520 H680 V470 H760 V520 H800 V1200 Z" fill="url(#bldg)"/>')
-o.append('<path d="M34,420 H176 M634,520 H806" stroke="#5a3e10" stroke-width="4"/>')
-for (x0, x1, y0) in ((14, 160, 450), (654, 790, 550)):
-    for y in range(y0, 1100, 46):
+# the two near buildings stand on the side edges, as wide as the picture is wider
+o.append(f'<path d="M{f(X0)},{f(Y1)} V420 H40 V380 H120 V420 H170 V{f(Y1)} Z" fill="url(#bldg)"/>')
+o.append(f'<path d="M640,{f(Y1)} V520 H680 V470 H760 V520 H{f(X1)} V{f(Y1)} Z" fill="url(#bldg)"/>')
+o.append(f'<path d="M{f(X0 + 34)},420 H176 M634,520 H{f(X1 + 6)}" stroke="#5a3e10" stroke-width="4"/>')
+for (x0, x1, y0) in ((round(X0) + 14, 160, 450), (654, round(X1) - 10, 550)):
+    for y in range(y0, round(Y1 - 100), 46):
         for x in range(x0, x1 - 18, 30):
             if rnd.random() < 0.3:
                 o.append(f'<rect x="{x + 2}" y="{y}" width="12" height="20" fill="#d9a64a" opacity="{0.25 + 0.3 * rnd.random():.2f}"/>')
 # the crowd below
-crowd = ["M0,1200 V1110"]
-x = 0
-while x < 800:
-    w = rnd.uniform(34, 48); top = rnd.uniform(1060, 1095)
+# the crowd below stands on the bottom edge
+crowd = [f"M{f(X0)},{f(Y1)} V{f(Y1 - 90)}"]
+x = X0
+while x < X1:
+    w = rnd.uniform(34, 48); top = Y1 - 1200 + rnd.uniform(1060, 1095)
     hat = rnd.random() < 0.45
     if hat:
         crowd.append(f"L{f(x + 4)},{f(top + 30)} L{f(x + 6)},{f(top + 22)} L{f(x + 12)},{f(top + 20)} L{f(x + 13)},{f(top)} Q{f(x + w / 2)},{f(top - 8)} {f(x + w - 13)},{f(top)} L{f(x + w - 12)},{f(top + 20)} L{f(x + w - 6)},{f(top + 22)} L{f(x + w - 4)},{f(top + 30)}")
     else:
         crowd.append(f"L{f(x + 8)},{f(top + 30)} Q{f(x + 8)},{f(top)} {f(x + w / 2)},{f(top)} Q{f(x + w - 8)},{f(top)} {f(x + w - 8)},{f(top + 30)}")
     x += w
-crowd.append("L800,1200 Z")
+crowd.append(f"L{f(X1)},{f(Y1)} Z")
 o.append(f'<path d="{" ".join(crowd)}" fill="#050102"/>')
 # rope from above down to the ankles
-o.append('<rect x="402" y="-10" width="12" height="262" fill="#120607"/><rect x="404" y="-10" width="8" height="262" fill="url(#rope)"/>')
-o.append('<path d="' + " ".join(f"M404,{y} l8,7" for y in range(-5, 250, 8)) + '" stroke="#2a1c0c" stroke-width="1.3"/>')
+top = Y0 - 10
+o.append(f'<rect x="402" y="{f(top)}" width="12" height="{f(252 - top)}" fill="#120607"/><rect x="404" y="{f(top)}" width="8" height="{f(252 - top)}" fill="url(#rope)"/>')
+o.append('<path d="' + " ".join(f"M404,{y} l8,7" for y in range(-5 - 8 * int(-Y0 // 8), 250, 8)) + '" stroke="#2a1c0c" stroke-width="1.3"/>')
 # the figure, head down, swinging a little
 body = path(jacket())
 o.append('<g transform="translate(408,530) rotate(183) scale(0.95)">')
@@ -99,6 +110,7 @@ for yy in (262, 274, 286):
     o.append(f'<path d="M-36,{yy} Q0,{yy + 10} 36,{yy}" fill="none" stroke="#120607" stroke-width="10" stroke-linecap="round"/>')
     o.append(f'<path d="M-36,{yy} Q0,{yy + 10} 36,{yy}" fill="none" stroke="url(#rope)" stroke-width="6" stroke-linecap="round"/>')
 o.append('</g>')
-o.append(grain())
+o.append('</g>')
+o.append(grain(W, H))
 o.append('</svg>')
-open(OUT + "/tavro4.svg", "w").write("\n".join(o))
+open(DEST, "w").write("\n".join(o))

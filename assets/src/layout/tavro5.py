@@ -1,11 +1,20 @@
 from common import *
 from figures import profile, path
-o = [svg_open(title="The escape artist in chains")]
+from title_layout import TitleLayout
+import math
+W, H, DEST = target("tavro5")
+# The portrait is laid faintly over the title screen, so it takes the title's layout: the
+# medallion stands between the lettering and the START button, and nothing but a plain
+# dark ground lies under the lettering.
+L = TitleLayout(W, H)
+cx, cy, s = L.cx, L.medal_y, L.medal_scale
+CLEAR = L.letter_bottom + 12          # no rays above this line
+o = [svg_open(W, H, title="The escape artist in chains")]
 o.append('<defs>')
 o.append(link_defs(hi="#f7e2a0", mid="#c9a24a", lo="#5a3e10"))
 o.append(padlock_defs())
-o.append('''
-  <radialGradient id="bg" cx="400" cy="620" r="720" gradientUnits="userSpaceOnUse">
+o.append(f'''
+  <radialGradient id="bg" cx="{f(cx)}" cy="{f(cy)}" r="{f(max(720, 360 + H / 2))}" gradientUnits="userSpaceOnUse">
     <stop offset="0" stop-color="#7a1520"/><stop offset="0.5" stop-color="#3a070d"/><stop offset="1" stop-color="#0c0203"/>
   </radialGradient>
   <radialGradient id="inner" cx="430" cy="520" r="380" gradientUnits="userSpaceOnUse">
@@ -14,16 +23,21 @@ o.append('''
   <linearGradient id="ring" x1="0" y1="0" x2="1" y2="1">
     <stop offset="0" stop-color="#f7e2a0"/><stop offset="0.5" stop-color="#c9a24a"/><stop offset="1" stop-color="#6e4f18"/>
   </linearGradient>
-  <radialGradient id="rayFade" cx="400" cy="620" r="620" gradientUnits="userSpaceOnUse">
+  <radialGradient id="rayFade" cx="{f(cx)}" cy="{f(cy)}" r="620" gradientUnits="userSpaceOnUse">
     <stop offset="0.3" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/>
   </radialGradient>
-  <mask id="rayMask"><rect width="800" height="1200" fill="url(#rayFade)"/></mask>
+  <linearGradient id="clear" x1="0" y1="{f(CLEAR)}" x2="0" y2="{f(CLEAR + 80)}" gradientUnits="userSpaceOnUse">
+    <stop offset="0" stop-color="#000"/><stop offset="1" stop-color="#fff"/>
+  </linearGradient>
+  <mask id="rayMask"><rect {full(w=W, h=H)} fill="url(#rayFade)"/></mask>
+  <mask id="clearMask"><rect {full(w=W, h=H)} fill="url(#clear)"/></mask>
   <clipPath id="oval"><ellipse cx="400" cy="620" rx="262" ry="332"/></clipPath>
 ''')
 o.append('</defs>')
-o.append('<rect width="800" height="1200" fill="url(#bg)"/>')
-o.append('<g mask="url(#rayMask)">' + rays(400, 620, 40, 1100, "#e8c46a", 0.5, extra='opacity="0.10"') + '</g>')
-# the medallion
+o.append(f'<rect {full(w=W, h=H)} fill="url(#bg)"/>')
+o.append('<g mask="url(#clearMask)"><g mask="url(#rayMask)">' + rays(cx, cy, 40, 1100, "#e8c46a", 0.5, extra='opacity="0.10"') + '</g></g>')
+# the medallion, drawn round (400, 620) at full size and set in its place
+o.append(f'<g transform="translate({f(cx)},{f(cy)}) scale({s:.4f}) translate(-400,-620)">')
 o.append('<ellipse cx="400" cy="620" rx="285" ry="355" fill="#0c0203" opacity="0.6"/>')
 o.append('<ellipse cx="400" cy="620" rx="262" ry="332" fill="url(#inner)"/>')
 o.append('<g clip-path="url(#oval)">')
@@ -44,11 +58,11 @@ o.append('<ellipse cx="400" cy="620" rx="268" ry="338" fill="none" stroke="url(#
 o.append('<ellipse cx="400" cy="620" rx="284" ry="354" fill="none" stroke="#c9a24a" stroke-width="2.5" opacity="0.8"/>')
 o.append('<ellipse cx="400" cy="620" rx="254" ry="324" fill="none" stroke="#f2d68a" stroke-width="1.5" opacity="0.6"/>')
 # stars round the top of the medallion
-import math
 for i, a in enumerate(range(-150, -29, 20)):
     r = math.radians(a)
     x = 400 + 312 * math.cos(r); y = 620 + 382 * math.sin(r)
     o.append(star(x, y, 15 if a == -90 else 11, "#e8c46a", 'stroke="#0c0203" stroke-width="2"'))
-o.append(grain())
+o.append('</g>')
+o.append(grain(W, H))
 o.append('</svg>')
-open(OUT + "/tavro5.svg", "w").write("\n".join(o))
+open(DEST, "w").write("\n".join(o))

@@ -1,6 +1,9 @@
 from common import *
 from gw import widths
-o = [svg_open(title="Game title lettering")]
+from title_layout import TitleLayout
+W, H, DEST = target("title")
+L = TitleLayout(W, H)
+o = [svg_open(W, H, title="Game title lettering")]
 o.append('<defs>')
 o.append('''
   <linearGradient id="goldText" x1="0" y1="-112" x2="0" y2="4" gradientUnits="userSpaceOnUse">
@@ -21,6 +24,7 @@ o.append('''
   <filter id="drop" x="-10%" y="-10%" width="120%" height="130%"><feGaussianBlur stdDeviation="6"/></filter>
 ''')
 o.append('</defs>')
+o.append(f'<g transform="translate({f(L.letter_dx)},{f(L.letter_dy)})">')
 
 # HOUDINI, arched
 FAM = "Cabin Sketch"
@@ -67,5 +71,6 @@ o.append(arc_text("TRIVIA", 400, RY + 82, 1400, tw, tattrs + ' fill="#fbf1d6"'))
 for x in (L + 34, Rr - 34):
     o.append(star(x, RY + RH / 2 - 6, 14, "url(#gold)", 'stroke="#120607" stroke-width="2"'))
 
+o.append('</g>')
 o.append('</svg>')
-open(OUT + "/title.svg", "w").write("\n".join(o))
+open(DEST, "w").write("\n".join(o))

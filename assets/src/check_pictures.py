@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""Checks the rendered pictures against images/pictures.json: every file the manifest
+names exists at its pixel size (and its @2x at twice that), every slice fits its picture,
+and on the phone and tablet screens players have no full-screen picture is stretched by
+more than 3 % in either direction. Prints the stretch table; exits non-zero on a fault.
+
+    python3 assets/src/check_pictures.py
+"""
+import json, math, os, struct, sys
+
+IMG = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "images")
+
+# Screens in pixels: the worked sizes of the start-up rules and today's phones and tablets.
+SCREENS_PX = [(640, 960), (720, 1280), (1080, 1920), (1200, 1920), (768, 1024), (1536, 2048),
+              (360, 800), (390, 844), (412, 915), (820, 1180), (1440, 3120)]
+MOST_STRETCH = 0.03
+
+
+def pixel_size(path):
+    """Width and height of a PNG or baseline/progressive JPEG, read from its header."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] == b"\x89PNG\r\n\x1a\n":
+        return struct.unpack(">II", data[16:24])
+    if data[:2] == b"\xff\xd8":
+        i = 2
+        while i < len(data):
+            marker, length = data[i + 1], struct.unpack(">H", data[i + 2:i + 4])[0]
+            if marker in (0xC0, 0xC1, 0xC2):
+                h, w = struct.unpack(">HH", data[i + 5:i + 9])
+                return w, h
+            i += 2 + length
+    raise ValueError(f"{path}: not a PNG or JPEG")
+
+
+def content_area(pw, ph):
+    ratio = ph / pw
+    if ratio > 1.5:
+        return 800, math.ceil(800 * ratio)
+    return math.ceil(1200 / ratio), 1200
+
+
+def nearest(shapes, w, h):
+    """The shape nearest the area's, first listed winning a tie."""
+    return min(shapes, key=lambda s: abs(math.log((h / w) / (s[1] / s[0]))))
+
+
+def shaped_name(name, shape, first):
+    stem, ext = os.path.splitext(name)
+    return name if list(shape) == list(first) else f"{stem}-{shape[0]}x{shape[1]}{ext}"
+
+
+def main():
+    faults = []
+    manifest = json.load(open(os.path.join(IMG, "pictures.json")))
+
+    def expect(name, w, h):
+        stem, ext = os.path.splitext(name)
+        for file, k in ((name, 1), (f"{stem}@2x{ext}", 2)):
+            path = os.path.join(IMG, file)
+            if not os.path.exists(path):
+                faults.append(f"missing {file}")
+            elif pixel_size(path) != (w * k, h * k):
+                faults.append(f"{file} is {pixel_size(path)}, expected {(w * k, h * k)}")
+
+    for group in ("screenShapes", "plateShapes"):
+        for name, shapes in manifest[group].items():
+            for shape in shapes:
+                expect(shaped_name(name, shape, shapes[0]), *shape)
+    for name, (l, t, r, b) in manifest["slices"].items():
+        path = os.path.join(IMG, name)
+        w, h = pixel_size(path)
+        if not (l + r < w and t + b < h and min(l, t, r, b) > 0):
+            faults.append(f"{name}: slices {[l, t, r, b]} do not fit {w}x{h}")
+
+    print("screen px     area       shape      stretch x / y")
+    for pw, ph in SCREENS_PX:
+        w, h = content_area(pw, ph)
+        for name, shapes in manifest["screenShapes"].items():
+            s = nearest(shapes, w, h)
+            # the picture is stretched over the area: compare its two scale factors
+            sx, sy = w / s[0], h / s[1]
+            err = max(sx / sy, sy / sx) - 1
+            if err > MOST_STRETCH:
+                faults.append(f"{name} at {pw}x{ph}: stretched {err:.1%}")
+        print(f"{pw:>4}x{ph:<6} {w:>4}x{h:<5}  {s[0]}x{s[1]}   {sx / sy - 1:+.2%}")
+
+    for fault in faults:
+        print("FAULT:", fault, file=sys.stderr)
+    print("pictures ok" if not faults else f"{len(faults)} faults")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
