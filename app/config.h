@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/content_area.h"
+#include "engine/display.h"
 
 namespace trivia {
 
@@ -11,6 +12,7 @@ constexpr double designWidth = 800;
 constexpr double designHeight = 1200;
 constexpr double designRatio = 1.5;
 constexpr double highResolutionThreshold = 1.3;  // pixels per unit from which "@2x" pictures are used
+constexpr engine::Color curtainRed{0x5C / 255.0, 0x0A / 255.0, 0x12 / 255.0};  // the letterbox beside the content
 
 engine::ContentArea contentAreaFor(int pixelWidth, int pixelHeight);
 bool usesHighResolution(double pixelsPerUnit);

@@ -13,6 +13,7 @@ engine::sdl::GameHooks desktopHooks(std::unique_ptr<Game>& game)
     hooks.title = "Houdini Trivia";
     hooks.contentArea = contentAreaFor;
     hooks.highResolution = usesHighResolution;
+    hooks.margin = curtainRed;
     hooks.fonts = gameFonts();
     hooks.firstPictures = titlePictures();
     hooks.startUp = [&game](engine::Engine& engine) { game = startUp(engine); };

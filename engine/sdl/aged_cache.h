@@ -40,6 +40,11 @@ public:
         for (auto it = m_entries.begin(); it != m_entries.end();)
             it = drop(it->first, it->second.lastUsed) ? m_entries.erase(it) : std::next(it);
     }
+    template <class Visit>
+    void forEach(Visit visit) const
+    {
+        for (const auto& [key, entry] : m_entries) visit(key, entry.value);
+    }
     void clear() { m_entries.clear(); }
     std::size_t size() const { return m_entries.size(); }
 

@@ -8,13 +8,15 @@
 
 #include "engine/content_area.h"
 #include "engine/sdl/log_once.h"
+#include "engine/sdl/picture_compose.h"
 #include "engine/sdl/picture_loader.h"
 #include "engine/sdl/picture_pixels.h"
 
 namespace engine::sdl {
 
-PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path folder, PictureLoader* loader)
-    : m_renderer(renderer), m_folder(std::move(folder)), m_loader(loader)
+PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path folder, PictureLoader* loader,
+                           const PictureVariants* variants)
+    : m_renderer(renderer), m_folder(std::move(folder)), m_loader(loader), m_variants(variants)
 {
     initialiseImageCodecs();
     SDL_RendererInfo info{};
@@ -28,27 +30,86 @@ void PictureCache::setKeepSurfaces(bool on)
     m_pictures.clear();
 }
 
+void PictureCache::setScalesInSoftware(bool on)
+{
+    if (on == m_scale) return;
+    m_scale = on;
+    m_pictures.clear();
+}
+
+std::size_t PictureCache::pixelsHeld() const
+{
+    std::size_t pixels = 0;
+    m_pictures.forEach([&](const Key&, const Entry& entry) {
+        pixels += static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height);
+    });
+    return pixels;
+}
+
 PictureCache::Key PictureCache::keyOf(const Request& request) const
 {
-    return m_scale ? Key{request.file, m_highResolution, request.width, request.height}
-                   : Key{request.file, m_highResolution, 0, 0};
+    if (!m_scale) return {request.file, request.variant, m_highResolution, 0, 0, 0, 0, {}};
+    return {request.file, request.variant, m_highResolution, request.width, request.height,
+            request.base.width, request.base.height, request.crop};
+}
+
+const Insets* PictureCache::slicesOf(const Key& key) const
+{
+    if (!m_variants) return nullptr;
+    if (const Insets* slices = m_variants->slicesOf(key.variant)) return slices;
+    return m_variants->slicesOf(key.file);
+}
+
+PictureCache::Loaded PictureCache::decode(const Key& key)
+{
+    const auto obtain = [this](const std::string& name) {
+        const auto path = m_folder / name;
+        if (m_loader && m_loader->requested(path)) return m_loader->take(path);
+        return decodePicture(path);
+    };
+    // The shape's own file first; the picture's own file when the shape's is missing.
+    struct Candidate {
+        std::string name;
+        double density;
+    };
+    std::vector<Candidate> candidates;
+    for (const std::string* name : {&key.variant, &key.file}) {
+        if (key.highResolution) candidates.push_back({highResolutionName(*name), 2});
+        candidates.push_back({*name, 1});
+        if (key.variant == key.file) break;
+    }
+    const std::size_t ofTheVariant = key.highResolution ? 2 : 1;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (SurfacePtr surface = obtain(candidates[i].name)) {
+            if (i >= ofTheVariant)
+                logOnce("variant " + key.variant, "picture " + (m_folder / key.variant).string() +
+                                                      " is missing: drawing " + candidates[i].name + " in its place");
+            return {std::move(surface), false, candidates[i].density};
+        }
+    }
+    return {};
 }
 
 PictureCache::Loaded PictureCache::load(const Key& key)
 {
-    const auto& [file, highResolution, width, height] = key;
-    const auto obtain = [this](const std::filesystem::path& path) {
-        if (m_loader && m_loader->requested(path)) return m_loader->take(path);
-        return decodePicture(path);
-    };
-    SurfacePtr surface;
-    if (highResolution) surface = obtain(m_folder / highResolutionName(file));
-    if (!surface) surface = obtain(m_folder / file);
-    if (surface && width > 0 && height > 0) surface = scalePicture(std::move(surface), width, height);
-    const bool opaque = surface && isOpaque(*surface);
+    Loaded loaded = decode(key);
+    SurfacePtr& surface = loaded.surface;
+    if (surface && key.width > 0 && key.height > 0) {
+        const Insets* slices = slicesOf(key);
+        const bool whole = key.crop == PixelBox{0, 0, key.width, key.height};
+        if (!slices && whole) {
+            surface = scalePicture(std::move(surface), static_cast<int>(key.width), static_cast<int>(key.height));
+        } else {
+            const Shape picture{static_cast<double>(surface->w), static_cast<double>(surface->h)};
+            const auto parts = pictureParts(slices, picture, loaded.density, {key.baseWidth, key.baseHeight},
+                                            key.width, key.height);
+            surface = composeParts(*surface, parts, key.crop);
+        }
+    }
+    loaded.opaque = surface && isOpaque(*surface);
     // Without transparent pixels a picture fades on SDL's fast path for whole-surface alpha.
-    if (opaque && m_scale) surface = withoutAlphaChannel(std::move(surface));
-    return {std::move(surface), opaque};
+    if (loaded.opaque && m_scale) surface = withoutAlphaChannel(std::move(surface));
+    return loaded;
 }
 
 PictureCache::Entry& PictureCache::store(Key key, Loaded loaded, std::uint64_t frame)
@@ -58,16 +119,20 @@ PictureCache::Entry& PictureCache::store(Key key, Loaded loaded, std::uint64_t f
     // grew) no longer needs its other sizes: a resize that runs through
     // many sizes does not pile them up.
     m_pictures.eraseIf([&](const Key& other, std::uint64_t lastUsed) {
-        return lastUsed < frame && std::get<0>(other) == std::get<0>(key) && std::get<1>(other) == std::get<1>(key);
+        return lastUsed < frame && other.file == key.file && other.highResolution == key.highResolution;
     });
-    const std::string& file = std::get<0>(key);
+    const std::string& file = key.file;
     const SurfacePtr& surface = loaded.surface;
     Entry entry;
-    if (surface && m_keepSurfaces) {
+    if (surface) {
         entry.opaque = loaded.opaque;
+        entry.width = surface->w;
+        entry.height = surface->h;
+        entry.density = loaded.density;
+    }
+    if (surface && m_keepSurfaces) {
         entry.surface = std::move(loaded.surface);
     } else if (surface) {
-        entry.opaque = loaded.opaque;
         entry.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
         if (entry.texture) {
             SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
@@ -113,7 +178,8 @@ PictureCache::Picture PictureCache::get(const Request& request, std::uint64_t fr
     Key key = keyOf(request);
     const Entry* entry = m_pictures.find(key, frame);
     if (!entry) entry = &store(key, load(key), frame);
-    return {entry->texture.get(), entry->surface.get(), entry->opaque};
+    return {entry->texture.get(), entry->surface.get(), entry->opaque, entry->width, entry->height, entry->density,
+            slicesOf(key)};
 }
 
 }  // namespace engine::sdl

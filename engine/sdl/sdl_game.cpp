@@ -18,6 +18,7 @@
 #include "engine/sdl/game_loop.h"
 #include "engine/sdl/log_once.h"
 #include "engine/sdl/picture_loader.h"
+#include "engine/sdl/picture_manifest.h"
 #include "engine/sdl/renderer_choice.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_system.h"
@@ -134,6 +135,7 @@ int runGame(const GameHooks& hooks, const RunOptions& options)
     auto fonts = std::make_shared<FontCache>(assetRoot / "fonts", hooks.fonts);
     std::jthread fontReader([fonts] { fonts->preload(); });
     const std::filesystem::path images = assetRoot / "images";
+    PictureVariants variants = loadPictureManifest(images);
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     PictureLoader loader(std::clamp(static_cast<int>(hooks.firstPictures.size()), 1, std::max(1, cores - 1)));
     for (const auto& file : hooks.firstPictures) loader.request(images / file);
@@ -152,12 +154,23 @@ int runGame(const GameHooks& hooks, const RunOptions& options)
         return 1;
     }
     const auto [windowWidth, windowHeight] = windowSize();
-    // Most windows show the plain pictures; one big enough for "@2x" ones
-    // decodes those as well (the plain ones are dropped after the first frame).
-    if (highResolutionFor(hooks, windowWidth, windowHeight))
-        for (const auto& file : hooks.firstPictures)
-            if (std::filesystem::exists(images / highResolutionName(file)))
-                loader.request(images / highResolutionName(file));
+    // The first pictures in the shapes this window draws them in; "@2x" ones
+    // as well when the window is big enough (the plain ones are dropped after
+    // the first frame).
+    const ContentArea area = contentAreaFor(hooks, windowWidth, windowHeight);
+    const bool highResolution = highResolutionFor(hooks, windowWidth, windowHeight);
+    for (const auto& file : hooks.firstPictures) {
+        const std::string variant = variants.fileFor(file, area, {});
+        std::vector<std::string> candidates;
+        if (highResolution) candidates.push_back(highResolutionName(variant));
+        candidates.push_back(variant);
+        if (highResolution) candidates.push_back(highResolutionName(file));
+        for (const auto& name : candidates) {
+            if (!std::filesystem::exists(images / name)) continue;
+            loader.request(images / name);
+            break;
+        }
+    }
 
     WindowPtr window(SDL_CreateWindow(hooks.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       windowWidth, windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -194,7 +207,8 @@ int runGame(const GameHooks& hooks, const RunOptions& options)
         }
     } shutDown{hooks, engine};
 
-    StageRenderer stageRenderer(renderer.get(), assetRoot, fonts, &loader);
+    StageRenderer stageRenderer(renderer.get(), assetRoot, fonts, &loader, std::move(variants));
+    stageRenderer.setMarginColour(hooks.margin);
     GameLoop loop(window.get(), renderer.get(), engine, stageRenderer, hooks, [] { return SDL_GetTicks64(); });
 
     // The first frame, then what can wait for it.

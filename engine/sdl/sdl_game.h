@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/fonts.h"
 
@@ -29,6 +30,7 @@ struct GameHooks {
     std::string title;                                          // window title
     std::function<ContentArea(int pixelWidth, int pixelHeight)> contentArea;
     std::function<bool(double pixelsPerUnit)> highResolution;   // use "@2x" pictures?
+    Color margin{0, 0, 0};                                      // the window outside the content area
     FontFiles fonts;
     std::vector<std::string> firstPictures;  // decoded on worker threads while the window comes up
     std::function<void(Engine&)> startUp;    // runs once the engine is ready

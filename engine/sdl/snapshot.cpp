@@ -18,7 +18,7 @@ constexpr int maxSide = 8192;  // larger asks are refused rather than allocated
 }
 
 bool writeSnapshot(const Stage& stage, const std::filesystem::path& assetRoot, const FontFiles& fonts, int pixelWidth,
-                   int pixelHeight, bool highResolution, const std::filesystem::path& pngFile)
+                   int pixelHeight, bool highResolution, const std::filesystem::path& pngFile, Color margin)
 {
     if (pixelWidth < 1 || pixelHeight < 1 || pixelWidth > maxSide || pixelHeight > maxSide) return false;
     sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -29,6 +29,7 @@ bool writeSnapshot(const Stage& stage, const std::filesystem::path& assetRoot, c
         sdl::StageRenderer stageRenderer(renderer.get(), assetRoot,
                                          std::make_shared<sdl::FontCache>(assetRoot / "fonts", fonts));
         stageRenderer.setSoftwareTarget(surface.get());
+        stageRenderer.setMarginColour(margin);
         stageRenderer.setView(fitContent({stage.width(), stage.height()}, pixelWidth, pixelHeight), stage.width(),
                               stage.height(), highResolution);
         stageRenderer.draw(stage);

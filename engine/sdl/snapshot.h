@@ -5,15 +5,18 @@
 
 #include <filesystem>
 
+#include "engine/display.h"
 #include "engine/fonts.h"
 
 namespace engine {
 
 class Stage;
 
-// Draws `stage` letterboxed into pixelWidth x pixelHeight and saves it to
-// `pngFile`; false (with nothing half-written left behind) when it cannot.
+// Draws `stage` letterboxed into pixelWidth x pixelHeight, `margin` outside
+// the content, and saves it to `pngFile`; false (with nothing half-written
+// left behind) when it cannot.
 bool writeSnapshot(const Stage& stage, const std::filesystem::path& assetRoot, const FontFiles& fonts, int pixelWidth,
-                   int pixelHeight, bool highResolution, const std::filesystem::path& pngFile);
+                   int pixelHeight, bool highResolution, const std::filesystem::path& pngFile,
+                   Color margin = {0, 0, 0});
 
 }  // namespace engine

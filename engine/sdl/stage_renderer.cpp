@@ -8,23 +8,23 @@
 
 #include "engine/sdl/blend.h"
 #include "engine/sdl/font_cache.h"
+#include "engine/sdl/picture_manifest.h"
 #include "engine/stage.h"
 
 namespace engine::sdl {
 
 namespace {
 
-constexpr SDL_Color marginColour{24, 24, 28, 255};
 constexpr SDL_Color contentColour{0, 0, 0, 255};
 
 Uint8 toByte(double unit) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0, 1.0) * 255)); }
 
-// Whole-pixel edges keep neighbouring objects seamless and texts crisp.
-SDL_Rect snapped(double left, double top, double right, double bottom)
+SDL_Rect toSdl(const PixelRect& rect) { return {rect.x, rect.y, rect.w, rect.h}; }
+
+// A box no larger than the target and touching it, so within range of an int.
+SDL_Rect toSdl(const PixelBox& box)
 {
-    const int x0 = static_cast<int>(std::lround(left)), y0 = static_cast<int>(std::lround(top));
-    const int x1 = static_cast<int>(std::lround(right)), y1 = static_cast<int>(std::lround(bottom));
-    return {x0, y0, x1 - x0, y1 - y0};
+    return {static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w), static_cast<int>(box.h)};
 }
 
 void fill(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color colour, Uint8 alpha)
@@ -57,9 +57,11 @@ BlendMods modsOf(const DisplayObject& object, SDL_Color colour, Uint8 alpha)
 }  // namespace
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetRoot,
-                             std::shared_ptr<FontCache> fonts, PictureLoader* loader)
-    : m_renderer(renderer), m_fonts(std::move(fonts)), m_pictures(renderer, assetRoot / "images", loader),
-      m_texts(renderer, *m_fonts), m_corners(renderer)
+                             std::shared_ptr<FontCache> fonts, PictureLoader* loader,
+                             std::optional<PictureVariants> variants)
+    : m_renderer(renderer), m_fonts(std::move(fonts)),
+      m_variants(variants ? std::move(*variants) : loadPictureManifest(assetRoot / "images")),
+      m_pictures(renderer, assetRoot / "images", loader, &m_variants), m_texts(renderer, *m_fonts), m_corners(renderer)
 {
 }
 
@@ -73,7 +75,8 @@ void StageRenderer::setView(const Letterbox& box, double contentWidth, double co
 
 RendererCounters StageRenderer::counters() const
 {
-    return {m_texts.rasterisations(), m_pictures.decodes(), m_pictures.size() + m_texts.size() + m_corners.size()};
+    return {m_texts.rasterisations(), m_pictures.decodes(), m_pictures.size() + m_texts.size() + m_corners.size(),
+            m_pictures.pixelsHeld()};
 }
 
 void StageRenderer::setSoftwareTarget(SDL_Surface* target)
@@ -97,14 +100,19 @@ void StageRenderer::draw(const Stage& stage)
 {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
-    const SDL_Rect content = snapped(m_box.offsetX, m_box.offsetY, m_box.offsetX + m_contentWidth * m_box.scale,
-                                     m_box.offsetY + m_contentHeight * m_box.scale);
+    m_targetWidth = width;
+    m_targetHeight = height;
+    const SDL_Rect content = toSdl(shownPart(snappedBox(m_box.offsetX, m_box.offsetY,
+                                                        m_box.offsetX + m_contentWidth * m_box.scale,
+                                                        m_box.offsetY + m_contentHeight * m_box.scale),
+                                             {0, 0, width, height}));
     SDL_RenderSetClipRect(m_renderer, nullptr);
     // The margin as bars around the content, so each pixel is filled once.
-    fill(m_renderer, {0, 0, width, content.y}, marginColour, 255);
-    fill(m_renderer, {0, content.y + content.h, width, height - content.y - content.h}, marginColour, 255);
-    fill(m_renderer, {0, content.y, content.x, content.h}, marginColour, 255);
-    fill(m_renderer, {content.x + content.w, content.y, width - content.x - content.w, content.h}, marginColour, 255);
+    const SDL_Color margin{toByte(m_margin.r), toByte(m_margin.g), toByte(m_margin.b), 255};
+    fill(m_renderer, {0, 0, width, content.y}, margin, 255);
+    fill(m_renderer, {0, content.y + content.h, width, height - content.y - content.h}, margin, 255);
+    fill(m_renderer, {0, content.y, content.x, content.h}, margin, 255);
+    fill(m_renderer, {content.x + content.w, content.y, width - content.x - content.w, content.h}, margin, 255);
     fill(m_renderer, content, contentColour, 255);
 
     SDL_RenderSetClipRect(m_renderer, &content);
@@ -134,11 +142,26 @@ void StageRenderer::drawObject(const DisplayObject& object, double alpha)
     }
 }
 
-SDL_Rect StageRenderer::pixelRect(const DisplayObject& object) const
+PixelBox StageRenderer::pixelBox(const DisplayObject& object) const
 {
     const double s = m_box.scale, w = std::abs(object.width()), h = std::abs(object.height());
     const double left = m_box.offsetX + (object.x() - w / 2) * s, top = m_box.offsetY + (object.y() - h / 2) * s;
-    return snapped(left, top, left + w * s, top + h * s);
+    return snappedBox(left, top, left + w * s, top + h * s);
+}
+
+std::optional<StageRenderer::PictureDrawing> StageRenderer::pictureDrawing(const Image& image) const
+{
+    if (image.file().empty()) return std::nullopt;
+    PictureDrawing drawing;
+    drawing.rect = pixelBox(image);
+    drawing.visible = shownPart(drawing.rect, clip());
+    if (drawing.visible.empty()) return std::nullopt;
+    const Shape base{image.baseWidth(), image.baseHeight()};
+    drawing.request = {image.file(), m_variants.fileFor(image.file(), {m_contentWidth, m_contentHeight}, base), base,
+                       drawing.rect.w, drawing.rect.h,
+                       visiblePart(drawing.rect, clip(), m_targetWidth, m_targetHeight, image.xScale() < 0,
+                                   image.yScale() < 0)};
+    return drawing;
 }
 
 void StageRenderer::preparePictures(const Stage& stage)
@@ -146,9 +169,8 @@ void StageRenderer::preparePictures(const Stage& stage)
     std::vector<PictureCache::Request> requests;
     stage.forEachDrawn([&](const DisplayObject& object, double alpha, Layer) {
         if (alpha <= 0 || (object.kind() != Kind::Image && object.kind() != Kind::Button)) return;
-        const auto& image = static_cast<const Image&>(object);
-        const SDL_Rect rect = pixelRect(image);
-        if (!image.file().empty() && rect.w > 0 && rect.h > 0) requests.push_back({image.file(), rect.w, rect.h});
+        if (const auto drawing = pictureDrawing(static_cast<const Image&>(object)))
+            requests.push_back(drawing->request);
     });
     m_pictures.prepare(requests, m_frame);
 }
@@ -156,20 +178,86 @@ void StageRenderer::preparePictures(const Stage& stage)
 void StageRenderer::drawPicture(const DisplayObject& object, double alpha)
 {
     const auto& image = static_cast<const Image&>(object);
-    if (image.file().empty()) return;
-    const SDL_Rect rect = pixelRect(image);
-    if (rect.w <= 0 || rect.h <= 0) return;
+    const auto drawing = pictureDrawing(image);
+    if (!drawing) return;
 
     const Uint8 a = toByte(alpha);
-    const auto picture = m_pictures.get({image.file(), rect.w, rect.h}, m_frame);
+    const auto picture = m_pictures.get(drawing->request, m_frame);
     if (!picture.texture && !picture.surface) {
-        drawPlaceholder(m_renderer, rect, a);
+        drawPlaceholder(m_renderer, toSdl(drawing->visible), a);
         return;
     }
     Color tint{1, 1, 1};
     if (object.kind() == Kind::Button) tint = static_cast<const Button&>(object).tint().value_or(tint);
-    copy(picture.texture, picture.surface, rect, modsOf(object, {toByte(tint.r), toByte(tint.g), toByte(tint.b), 255}, a),
-         picture.opaque);
+    const BlendMods mods = modsOf(object, {toByte(tint.r), toByte(tint.g), toByte(tint.b), 255}, a);
+    if (!m_pictures.scalesInSoftware()) {
+        drawParts(picture, *drawing, mods);
+        return;
+    }
+    // Made at its drawn size: all of it, or only its part on screen.
+    const bool whole = drawing->request.crop == PixelBox{0, 0, drawing->rect.w, drawing->rect.h};
+    const SDL_Rect target = whole ? toSdl(drawing->rect) : toSdl(drawing->visible);
+    copy(picture.texture, picture.surface, target, mods, picture.opaque);
+}
+
+// A picture at its file's size, laid out as it is drawn: each part becomes
+// a quad clipped to the content, so no size it is drawn at reaches SDL.
+void StageRenderer::drawParts(const PictureCache::Picture& picture, const PictureDrawing& drawing,
+                              const BlendMods& mods)
+{
+    if (!picture.texture) return;
+    const PixelBox& rect = drawing.rect;
+    const auto parts = pictureParts(picture.slices, {static_cast<double>(picture.width), static_cast<double>(picture.height)},
+                                    picture.density, drawing.request.base, rect.w, rect.h);
+    const SDL_Color colour{mods.r, mods.g, mods.b, mods.alpha};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (const PicturePart& part : parts) {
+        const double dstX = mods.flipX ? rect.w - part.dstX - part.dstW : part.dstX;
+        const double dstY = mods.flipY ? rect.h - part.dstY - part.dstH : part.dstY;
+        const double left = rect.x + dstX, top = rect.y + dstY;
+        const PixelBox placed = snappedBox(left, top, left + part.dstW, top + part.dstH);
+        const PixelRect shown = shownPart(placed, drawing.visible);
+        if (shown.empty()) continue;
+        // The shown edges as texture coordinates (0..1) along one direction.
+        const auto span = [](int from, int to, double start, double length, bool flip, double src, double srcLength,
+                             double size) {
+            double t0 = (from - start) / length, t1 = (to - start) / length;
+            if (flip) {
+                t0 = 1 - t0;
+                t1 = 1 - t1;
+            }
+            double a = src + t0 * srcLength, b = src + t1 * srcLength;
+            // Magnified so far that the screen shows a sliver of one pixel:
+            // that whole pixel (SDL's software renderer takes no less).
+            if (std::abs(b - a) < 1) {
+                const double pixel = std::floor((a + b) / 2);
+                const bool forwards = a <= b;
+                a = forwards ? pixel : pixel + 1;
+                b = forwards ? pixel + 1 : pixel;
+            }
+            return std::pair{static_cast<float>(a / size), static_cast<float>(b / size)};
+        };
+        const auto [u0, u1] = span(shown.x, shown.x + shown.w, placed.x, placed.w, mods.flipX, part.srcX, part.srcW,
+                                   picture.width);
+        const auto [v0, v1] = span(shown.y, shown.y + shown.h, placed.y, placed.h, mods.flipY, part.srcY, part.srcH,
+                                   picture.height);
+        const float x0 = static_cast<float>(shown.x), y0 = static_cast<float>(shown.y);
+        const float x1 = static_cast<float>(shown.x + shown.w), y1 = static_cast<float>(shown.y + shown.h);
+        const int first = static_cast<int>(vertices.size());
+        vertices.push_back({{x0, y0}, colour, {u0, v0}});
+        vertices.push_back({{x1, y0}, colour, {u1, v0}});
+        vertices.push_back({{x1, y1}, colour, {u1, v1}});
+        vertices.push_back({{x0, y1}, colour, {u0, v1}});
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+    }
+    if (vertices.empty()) return;
+    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture.texture, 255);
+    SDL_SetTextureBlendMode(picture.texture,
+                            picture.opaque && mods.alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(m_renderer, picture.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 void StageRenderer::copy(SDL_Texture* texture, SDL_Surface* surface, const SDL_Rect& rect, const BlendMods& mods,
@@ -221,31 +309,44 @@ void StageRenderer::drawRect(const DisplayObject& object, double alpha)
 {
     const auto& shape = static_cast<const Rect&>(object);
     const double s = m_box.scale;
-    const SDL_Rect rect = pixelRect(shape);
-    if (rect.w <= 0 || rect.h <= 0) return;
+    const PixelBox rect = pixelBox(shape);
+    const PixelRect visible = shownPart(rect, clip());
+    if (visible.empty()) return;
+    const auto fillShown = [&](const PixelBox& part, SDL_Color colour, Uint8 a) {
+        const PixelRect shown = shownPart(part, visible);
+        if (!shown.empty()) fill(m_renderer, toSdl(shown), colour, a);
+    };
 
     const SDL_Color colour{toByte(shape.fill().r), toByte(shape.fill().g), toByte(shape.fill().b), 255};
     const Uint8 a = toByte(alpha);
     const double scale = std::min(std::abs(shape.xScale()), std::abs(shape.yScale()));
-    const int r = std::min({static_cast<int>(std::lround(shape.cornerRadius() * scale * s)), rect.w / 2, rect.h / 2});
+    // A corner is never made larger than the target (it could not show whole anyway).
+    const double largest = std::min({static_cast<double>(std::max(m_targetWidth, m_targetHeight)), std::floor(rect.w / 2),
+                                     std::floor(rect.h / 2)});
+    const double radius = shape.cornerRadius() * scale * s;
+    const int r = static_cast<int>(std::lround(std::isnan(radius) ? 0 : std::clamp(radius, 0.0, largest)));
     SDL_Texture* disc = r >= 1 ? m_corners.disc(r, m_frame) : nullptr;
     if (!disc) {
-        fill(m_renderer, rect, colour, a);
+        fillShown(rect, colour, a);
         return;
     }
     SDL_SetTextureColorMod(disc, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(disc, a);
-    const int right = rect.x + rect.w - r, bottom = rect.y + rect.h - r;
-    const SDL_Rect corners[4][2] = {
-        {{0, 0, r, r}, {rect.x, rect.y, r, r}},
-        {{r, 0, r, r}, {right, rect.y, r, r}},
-        {{0, r, r, r}, {rect.x, bottom, r, r}},
-        {{r, r, r, r}, {right, bottom, r, r}},
+    const double d = r, right = rect.x + rect.w - d, bottom = rect.y + rect.h - d;
+    const std::pair<SDL_Rect, PixelBox> corners[4] = {
+        {{0, 0, r, r}, {rect.x, rect.y, d, d}},
+        {{r, 0, r, r}, {right, rect.y, d, d}},
+        {{0, r, r, r}, {rect.x, bottom, d, d}},
+        {{r, r, r, r}, {right, bottom, d, d}},
     };
-    for (const auto& [source, target] : corners) SDL_RenderCopy(m_renderer, disc, &source, &target);
-    fill(m_renderer, {rect.x + r, rect.y, rect.w - 2 * r, rect.h}, colour, a);
-    fill(m_renderer, {rect.x, rect.y + r, r, rect.h - 2 * r}, colour, a);
-    fill(m_renderer, {right, rect.y + r, r, rect.h - 2 * r}, colour, a);
+    for (const auto& [source, target] : corners) {
+        if (shownPart(target, visible).empty()) continue;
+        const SDL_Rect placed = toSdl(target);  // near the content, so within range
+        SDL_RenderCopy(m_renderer, disc, &source, &placed);
+    }
+    fillShown({rect.x + d, rect.y, rect.w - 2 * d, rect.h}, colour, a);
+    fillShown({rect.x, rect.y + d, d, rect.h - 2 * d}, colour, a);
+    fillShown({right, rect.y + d, d, rect.h - 2 * d}, colour, a);
 }
 
 void StageRenderer::drawText(const DisplayObject& object, double alpha)
@@ -268,9 +369,10 @@ void StageRenderer::drawText(const DisplayObject& object, double alpha)
         const double centreY = m_box.offsetY + (blockTop + (static_cast<double>(i) + 0.5) * lineHeight) * s;
         const double w = line.width * xScale, h = line.height * yScale;
         // The size is rounded on its own so that an unscaled line is copied pixel for pixel.
-        const SDL_Rect rect{static_cast<int>(std::lround(centreX - w / 2)), static_cast<int>(std::lround(centreY - h / 2)),
-                            static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
-        copy(line.texture, line.surface, rect, modsOf(object, colour, a), false);
+        const PixelBox rect{std::round(centreX - w / 2), std::round(centreY - h / 2), std::round(w), std::round(h)};
+        // A line scaled past several screens is not drawn: SDL could not take its size.
+        if (shownPart(rect, clip()).empty() || rect.w > 4 * m_targetWidth || rect.h > 4 * m_targetHeight) continue;
+        copy(line.texture, line.surface, toSdl(rect), modsOf(object, colour, a), false);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -52,6 +53,33 @@ void AssetFolder::addPicture(const std::string& file, int width, int height, Rgb
     const int saved = IMG_SavePNG(surface, path.c_str());
     SDL_FreeSurface(surface);
     if (saved != 0) throw std::runtime_error("cannot write " + path.string());
+}
+
+void AssetFolder::addPictureOf(const std::string& file, int width, int height,
+                               const std::function<Rgb(int x, int y)>& colourAt)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) throw std::runtime_error(SDL_GetError());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Rgb c = colourAt(x, y);
+            auto* pixel = static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+            pixel[0] = static_cast<Uint8>(c.r);
+            pixel[1] = static_cast<Uint8>(c.g);
+            pixel[2] = static_cast<Uint8>(c.b);
+            pixel[3] = 255;
+        }
+    const auto path = m_root / "images" / file;
+    const int saved = IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+    if (saved != 0) throw std::runtime_error("cannot write " + path.string());
+}
+
+void AssetFolder::addImagesFile(const std::string& file, const std::string& text)
+{
+    std::ofstream out(m_root / "images" / file, std::ios::binary);
+    out << text;
+    if (!out) throw std::runtime_error("cannot write " + file);
 }
 
 engine::FontFiles bundledFonts()

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/fonts.h"
@@ -30,6 +31,10 @@ public:
     const std::filesystem::path& root() const { return m_root; }
     // A picture of one colour; alpha 0..255 over the whole picture.
     void addPicture(const std::string& file, int width, int height, Rgb colour, int alpha = 255);
+    // A picture whose pixel (x, y) is colourAt(x, y), opaque.
+    void addPictureOf(const std::string& file, int width, int height, const std::function<Rgb(int x, int y)>& colourAt);
+    // A file of `text` under images/ (a picture manifest).
+    void addImagesFile(const std::string& file, const std::string& text);
 
 private:
     std::filesystem::path m_root;

@@ -15,7 +15,9 @@ namespace {
 
 using sdl_test::Rgb;
 
-const Rgb margin{24, 24, 28};
+// Outside the content: the colour the game asks for.
+const engine::Color marginColour{92 / 255.0, 10 / 255.0, 18 / 255.0};
+const Rgb margin{92, 10, 18};
 
 class SnapshotTest : public testing::Test {
 protected:
@@ -31,7 +33,7 @@ protected:
     {
         const auto file = assets.root() / name;
         EXPECT_TRUE(engine::writeSnapshot(stage, assets.root(), sdl_test::bundledFonts(), width, height,
-                                          highResolution, file));
+                                          highResolution, file, marginColour));
         return file;
     }
 

@@ -217,7 +217,7 @@ void Simulator::execute(const std::string& rawLine, std::ostream& out)
         if (!m_options.allowSnapshots) throw CommandError("snapshots are switched off");
         const auto box = engine::fitContent(engine.area, m_options.screenWidth, m_options.screenHeight);
         if (!engine::writeSnapshot(engine.stage, engine::findAssetRoot(), m_fonts, m_options.screenWidth,
-                                   m_options.screenHeight, usesHighResolution(box.scale), words[1]))
+                                   m_options.screenHeight, usesHighResolution(box.scale), words[1], curtainRed))
             throw CommandError("cannot write the snapshot \"" + words[1] + "\"");
     } else {
         throw CommandError("unknown command \"" + command + "\"");
