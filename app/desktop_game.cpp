@@ -18,10 +18,10 @@ engine::sdl::GameHooks desktopHooks(std::unique_ptr<Game>& game)
     hooks.firstPictures = titlePictures();
     hooks.startUp = [&game](engine::Engine& engine) { game = startUp(engine); };
     hooks.shutDown = [&game](engine::Engine&) { game.reset(); };
-    hooks.keyPressed = [&game](engine::Engine& engine, engine::sdl::Key key) {
+    hooks.keyPressed = [&game](engine::Engine& engine, const std::string& key) {
         if (!game || !isQuestionOnDisplay(*game)) return;
-        if (key == engine::sdl::Key::F5) engine.screens.open("sceneRestart");
-        if (key == engine::sdl::Key::F6) game->reward->pay();
+        if (key == "F5") engine.screens.open("sceneRestart");
+        if (key == "F6") game->reward->pay();
     };
     return hooks;
 }

@@ -1,10 +1,13 @@
 #include "app/startup.h"
 
+#include "engine/asset_root.h"
 #include "game/settings.h"
 #include "screens/reward_dialog.h"
 #include "app/screen_registry.h"
 
 namespace trivia {
+
+std::filesystem::path gameAssets() { return engine::findAssetRoot(settings::installName); }
 
 engine::FontFiles gameFonts()
 {

@@ -2,12 +2,16 @@
 // sounds, the advertising service, and the title screen.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "game/game.h"
 #include "engine/fonts.h"
 
 namespace trivia {
+
+// The folder of the game's pictures, sounds and fonts.
+std::filesystem::path gameAssets();
 
 // The bundled font file of each font role.
 engine::FontFiles gameFonts();

@@ -43,7 +43,7 @@ void drawFrames(benchmark::State& state, trivia::sim::Simulator& sim, int width,
     auto& engine = sim.engine();
 
     Target target(width, height);
-    const auto root = engine::findAssetRoot();
+    const auto root = trivia::gameAssets();
     auto fonts = std::make_shared<engine::sdl::FontCache>(root / "fonts", trivia::gameFonts());
     engine::sdl::StageRenderer renderer(target.renderer.get(), root, fonts);
     renderer.setSoftwareTarget(target.surface.get());
@@ -107,7 +107,7 @@ void longQuestionWrappedAndRasterised(benchmark::State& state)
     const std::string question =
         "Which famous escape did Houdini first perform in 1912 at the Circus Busch in Berlin, locked upside down "
         "in a glass tank of water?";
-    const auto root = engine::findAssetRoot();
+    const auto root = trivia::gameAssets();
     auto fonts = std::make_shared<engine::sdl::FontCache>(root / "fonts", trivia::gameFonts());
     const engine::TtfFontMetrics metrics(fonts);
     Target target(1080, 1920);
@@ -174,7 +174,7 @@ void twoGamesDrawn(benchmark::State& state)
         trivia::sim::Simulator sim(options);
         auto& engine = sim.engine();
         Target target(width, height);
-        const auto root = engine::findAssetRoot();
+        const auto root = trivia::gameAssets();
         auto fonts = std::make_shared<engine::sdl::FontCache>(root / "fonts", trivia::gameFonts());
         engine::sdl::StageRenderer renderer(target.renderer.get(), root, fonts);
         renderer.setSoftwareTarget(target.surface.get());

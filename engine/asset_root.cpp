@@ -4,17 +4,17 @@
 
 namespace engine {
 
-std::filesystem::path findAssetRoot()
+std::filesystem::path findAssetRoot(const std::string& installFolder)
 {
     std::error_code error;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
         const auto dir = exe.parent_path();
-        for (const auto& candidate : {dir / "assets", dir / ".." / "share" / "houdini-trivia" / "assets"})
+        for (const auto& candidate : {dir / "assets", dir / ".." / "share" / installFolder / "assets"})
             if (std::filesystem::is_directory(candidate / "images", error)) return candidate;
     }
-#ifdef TRIVIA_SOURCE_ASSETS
-    return TRIVIA_SOURCE_ASSETS;
+#ifdef SOURCE_TREE_ASSETS
+    return SOURCE_TREE_ASSETS;
 #else
     return "assets";
 #endif

@@ -9,6 +9,7 @@ inline constexpr const char* googleAppID = "com.houdinitrivia.game";
 inline constexpr const char* iosStoreId = "000000000";  // placeholder, the publisher's to fill in
 
 inline constexpr const char* adProvider = "vungle";
+inline constexpr const char* installName = "houdini-trivia";  // the package's folder under share/
 inline constexpr const char* appStoreHost = "itunes.apple.com";
 inline constexpr const char* googlePlayHost = "play.google.com";
 

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 TEST(Assets, EveryNamedFileIsPresent)
 {
-    const fs::path root = engine::findAssetRoot();
+    const fs::path root = trivia::gameAssets();
     std::vector<std::string> pictures = {"env1.jpg", "tavro1.jpg", "tavro2.jpg", "tavro3.jpg", "tavro4.jpg",
                                          "tavro5.jpg", "startPage.png", "title.png", "start.png",
                                          "review-button.png", "template.png", "hints.png", "next1.png"};

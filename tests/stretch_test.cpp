@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "app/config.h"
-#include "engine/asset_root.h"
+#include "app/startup.h"
 #include "engine/content_area.h"
 #include "engine/picture_variants.h"
 
@@ -58,7 +58,7 @@ class Stretch : public testing::Test {
 protected:
     void SetUp() override
     {
-        images = engine::findAssetRoot() / "images";
+        images = trivia::gameAssets() / "images";
         const fs::path manifest = images / "pictures.json";
         if (!fs::exists(manifest)) GTEST_SKIP() << "no picture manifest at " << manifest << ": nothing to measure";
         std::ifstream in(manifest, std::ios::binary);

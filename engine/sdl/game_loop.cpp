@@ -158,8 +158,8 @@ void GameLoop::handle(const SDL_Event& event)
         break;
     case SDL_KEYDOWN:
         if (event.key.repeat || !m_hooks.keyPressed) break;
-        if (event.key.keysym.sym == SDLK_F5) m_hooks.keyPressed(m_engine, Key::F5);
-        if (event.key.keysym.sym == SDLK_F6) m_hooks.keyPressed(m_engine, Key::F6);
+        // By the key's own name ("F5", "A", "Escape"); the game decides what any key means.
+        if (const char* name = SDL_GetKeyName(event.key.keysym.sym); name && *name) m_hooks.keyPressed(m_engine, name);
         break;
     default: break;
     }

@@ -127,7 +127,7 @@ int runGame(const GameHooks& hooks, const RunOptions& options)
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     const std::string program = programName(hooks.title);
-    const std::filesystem::path assetRoot = findAssetRoot();
+    const std::filesystem::path assetRoot = findAssetRoot(program);
 
     // Work that needs no display starts first, on worker threads: the font
     // files are read and the first frame's pictures decoded while SDL, the

@@ -24,8 +24,6 @@
 
 namespace engine::sdl {
 
-enum class Key { F5, F6 };
-
 struct GameHooks {
     std::string title;                                          // window title
     std::function<ContentArea(int pixelWidth, int pixelHeight)> contentArea;
@@ -34,7 +32,7 @@ struct GameHooks {
     FontFiles fonts;
     std::vector<std::string> firstPictures;  // decoded on worker threads while the window comes up
     std::function<void(Engine&)> startUp;    // runs once the engine is ready
-    std::function<void(Engine&, Key)> keyPressed;
+    std::function<void(Engine&, const std::string& key)> keyPressed;  // a key pressed, by its name ("F5")
     std::function<void(Engine&)> shutDown;   // runs before the engine goes: drop what refers to it
 };
 

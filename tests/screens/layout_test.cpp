@@ -28,7 +28,7 @@ PlatformOptions withFonts(const Shape& shape)
     options.contentWidth = shape.width;
     options.contentHeight = shape.height;
     options.metrics = [] {
-        return std::make_unique<engine::TtfFontMetrics>(engine::findAssetRoot() / "fonts", trivia::gameFonts());
+        return std::make_unique<engine::TtfFontMetrics>(trivia::gameAssets() / "fonts", trivia::gameFonts());
     };
     return options;
 }

@@ -25,7 +25,7 @@ protected:
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 640, 1000, 32, SDL_PIXELFORMAT_RGBA32));
         renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
         engine = std::make_unique<engine::Engine>(services, engine::ContentArea{800, 1200}, 1);
-        hooks.keyPressed = [this](engine::Engine&, engine::sdl::Key key) { keys.push_back(key); };
+        hooks.keyPressed = [this](engine::Engine&, const std::string& key) { keys.push_back(key); };
         stageRenderer = std::make_unique<engine::sdl::StageRenderer>(renderer.get(), assets.root(), fonts);
         loop = std::make_unique<engine::sdl::GameLoop>(nullptr, renderer.get(), *engine, *stageRenderer, hooks,
                                                        [this] { return ticks; });
@@ -103,7 +103,7 @@ protected:
     std::unique_ptr<engine::sdl::GameLoop> loop;
     std::shared_ptr<engine::Button> button;
     std::vector<TouchPhase> phases;
-    std::vector<engine::sdl::Key> keys;
+    std::vector<std::string> keys;
     std::uint64_t ticks = 1000;
 };
 
@@ -142,10 +142,10 @@ TEST_F(GameLoopTest, MouseAndFingersBecomeTouchesInContentUnits)
     }
 }
 
-TEST_F(GameLoopTest, F5AndF6ReachTheGameOncePerPress)
+TEST_F(GameLoopTest, KeysReachTheGameByNameOncePerPress)
 {
     for (const auto& event : {key(SDLK_F5), key(SDLK_F5, 1), key(SDLK_a), key(SDLK_F6)}) loop->handle(event);
-    EXPECT_EQ(keys, (std::vector<engine::sdl::Key>{engine::sdl::Key::F5, engine::sdl::Key::F6}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"F5", "A", "F6"}));
 }
 
 TEST_F(GameLoopTest, FramesAreDrawnOnlyWhenTheStageChangedOrTheWindowAsks)

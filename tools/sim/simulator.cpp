@@ -122,7 +122,7 @@ Simulator::Simulator(const Options& options) : m_options(options), m_fonts(gameF
     setup.platformVersion = options.platformVersion;
     setup.seed = options.seed;
     if (options.realFonts)
-        setup.metrics = std::make_unique<engine::TtfFontMetrics>(engine::findAssetRoot() / "fonts", m_fonts);
+        setup.metrics = std::make_unique<engine::TtfFontMetrics>(trivia::gameAssets() / "fonts", m_fonts);
     if (!options.memoryStores) m_files = std::make_unique<engine::DirectoryStoreFiles>(m_dataFolder);
     setup.files = m_files.get();
     m_game = std::make_unique<HeadlessGame>(std::move(setup));
@@ -216,7 +216,7 @@ void Simulator::execute(const std::string& rawLine, std::ostream& out)
         expectArguments(words, 1, 1);
         if (!m_options.allowSnapshots) throw CommandError("snapshots are switched off");
         const auto box = engine::fitContent(engine.area, m_options.screenWidth, m_options.screenHeight);
-        if (!engine::writeSnapshot(engine.stage, engine::findAssetRoot(), m_fonts, m_options.screenWidth,
+        if (!engine::writeSnapshot(engine.stage, trivia::gameAssets(), m_fonts, m_options.screenWidth,
                                    m_options.screenHeight, usesHighResolution(box.scale), words[1], curtainRed))
             throw CommandError("cannot write the snapshot \"" + words[1] + "\"");
     } else {
