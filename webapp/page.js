@@ -1,6 +1,7 @@
 // The page around the game: the loading screen and its progress bar, the
 // service worker that keeps the game playable offline once it has loaded,
-// and full screen on a tap where the browser allows it.
+// full screen on a tap where the browser allows it, with the phone held
+// upright; a phone held sideways is asked (by the page's CSS) to turn.
 (function () {
   'use strict';
   var canvas = document.getElementById('game');
