@@ -43,17 +43,18 @@ TEST(SlicedParts, CornersKeepTheirSizeAndThePartsTileTheRectangle)
     struct Case {
         Placement object;
         double cornerW, cornerH;  // device pixels
+        std::size_t parts = 9;
     };
     const Case cases[] = {
         {{400, 300, 200, 50, 1, 1}, 48, 40},      // a 4:1 plate from a 7:1 picture
         {{400, 300, 600, 80, 1, 1}, 48, 40},      // the same border at another size
         {{400, 300, 200, 50, 1.2, 1.2}, 57.6, 48},  // grown by a press: all of it, corners too
-        {{400, 300, 40, 30, 1, 1}, 30, 25},       // too small for two corners: they shrink together
+        // Too small for two corners: they shrink together, and the middle row goes.
+        {{400, 300, 40, 30, 1, 1}, 36, 30, 6},
     };
     for (const auto& c : cases) {
         const auto parts = slicedParts(insets, picture, c.object, box);
-        ASSERT_EQ(parts.size(), 9u);
-        EXPECT_EQ(edgesOf(parts).left, placedRect(c.object, box).left);
+        ASSERT_EQ(parts.size(), c.parts);
         const PixelRect whole = placedRect(c.object, box);
         const Edges edges = edgesOf(parts);
         EXPECT_EQ(edges.left, whole.left);
@@ -62,7 +63,7 @@ TEST(SlicedParts, CornersKeepTheirSizeAndThePartsTileTheRectangle)
         EXPECT_EQ(edges.bottom, whole.top + whole.height);
         EXPECT_NEAR(parts[0].dst.width, c.cornerW, 1) << "base width " << c.object.baseWidth;
         EXPECT_NEAR(parts[0].dst.height, c.cornerH, 1) << "base width " << c.object.baseWidth;
-        EXPECT_NEAR(parts[8].dst.width, c.cornerW, 1);
+        EXPECT_NEAR(parts.back().dst.width, c.cornerW, 1);
         // Neighbours share their edges: no gap, no overlap.
         EXPECT_EQ(parts[0].dst.left + parts[0].dst.width, parts[1].dst.left);
         EXPECT_EQ(parts[1].dst.left + parts[1].dst.width, parts[2].dst.left);
