@@ -1,6 +1,7 @@
 // The page around the game: the loading screen and its progress bar, the
 // service worker that keeps the game playable offline once it has loaded,
-// and full screen on a tap where the browser allows it.
+// full screen on a tap where the browser allows it, with the phone held
+// upright; a phone held sideways is asked (by the page's CSS) to turn.
 (function () {
   'use strict';
   var canvas = document.getElementById('game');
@@ -114,7 +115,12 @@
   // Full screen, and the phone held upright, on a tap where the browser lets
   // a page do that (Android; not iPhone Safari, whose page stays as it is).
   function lockPortrait() {
-    if (screen.orientation && screen.orientation.lock) screen.orientation.lock('portrait').catch(function () {});
+    if (!screen.orientation || !screen.orientation.lock) return;
+    try {
+      screen.orientation.lock('portrait').catch(function () {});
+    } catch (error) {
+      // Not allowed here: the game asks for the phone to be turned instead.
+    }
   }
   function goFullScreen(event) {
     if (event.pointerType && event.pointerType !== 'touch') return;
@@ -124,17 +130,26 @@
     if (!request) return;
     try {
       var pending = request.call(root, { navigationUI: 'hide' });
-      if (pending && pending.then) pending.then(lockPortrait, function () {});
+      if (pending && pending.catch) pending.catch(function () {});
     } catch (error) {
       // Not allowed here: the page stays as it is.
     }
   }
   document.addEventListener(window.PointerEvent ? 'pointerup' : 'touchend', goFullScreen);
+  ['fullscreenchange', 'webkitfullscreenchange'].forEach(function (name) {
+    document.addEventListener(name, function () {
+      if (document.fullscreenElement || document.webkitFullscreenElement) lockPortrait();
+    });
+  });
 
-  // No pinch or double-tap zoom (older Safari ignores user-scalable=no).
-  ['gesturestart', 'gesturechange', 'dblclick'].forEach(function (name) {
-    document.addEventListener(name, function (event) {
-      event.preventDefault();
+  // No pinch or double-tap zoom on the game itself (older Safari ignores
+  // touch-action); the page around it may be zoomed.
+  var upright = document.getElementById('upright');
+  [canvas, upright].forEach(function (element) {
+    ['gesturestart', 'gesturechange', 'dblclick'].forEach(function (name) {
+      element.addEventListener(name, function (event) {
+        event.preventDefault();
+      });
     });
   });
 })();

@@ -1,28 +1,24 @@
 #include "engine/web/canvas_renderer.h"
 
-#include <algorithm>
-#include <cmath>
-#include <optional>
-#include <string>
-
 #include <emscripten/emscripten.h>
 
 #include "engine/stage.h"
+#include "engine/web/picture_placement.h"
 
 namespace engine::web {
 
 namespace {
 
-EM_JS(void, jsBeginFrame, (double left, double top, double width, double height),
-      { engineWeb.canvas.beginFrame(left, top, width, height); });
-EM_JS(void, jsEndFrame, (), { engineWeb.canvas.endFrame(); });
-EM_JS(void, jsDrawPicture,
-      (const char* file, double left, double top, double width, double height, double alpha, int flipX, int flipY,
-       int tinted, double r, double g, double b),
-      {
-          engineWeb.canvas.drawPicture(UTF8ToString(file), left, top, width, height, alpha, flipX, flipY,
-                                       tinted ? [ r, g, b ] : null);
-      });
+EM_JS(void, jsBeginFrame, (double left, double top, double width, double height, int fresh),
+      { engineWeb.canvas.beginFrame(left, top, width, height, fresh != 0); });
+EM_JS(void, jsSetBackdrop, (const char* file), { engineWeb.canvas.setBackdrop(UTF8ToString(file)); });
+EM_JS(void, jsBeginLayer, (int index), { engineWeb.canvas.beginLayer(index); });
+EM_JS(void, jsSetLayerOpacity, (int index, double opacity), { engineWeb.canvas.setLayerOpacity(index, opacity); });
+EM_JS(void, jsEndFrame, (int layers), { engineWeb.canvas.endFrame(layers); });
+EM_JS(double, jsPictureWidth, (const char* file), { return engineWeb.canvas.plainSize(UTF8ToString(file))[0]; });
+EM_JS(double, jsPictureHeight, (const char* file), { return engineWeb.canvas.plainSize(UTF8ToString(file))[1]; });
+EM_JS(void, jsDrawPicture, (const char* file, const double* numbers, int count),
+      { engineWeb.canvas.drawPicture(UTF8ToString(file), HEAPF64.subarray(numbers >> 3, (numbers >> 3) + count)); });
 EM_JS(void, jsDrawRect,
       (double left, double top, double width, double height, double radius, double r, double g, double b,
        double alpha),
@@ -35,94 +31,78 @@ EM_JS(void, jsDrawLine,
                                     yScale, [ r, g, b ], alpha);
       });
 
-// Whole-pixel edges keep neighbouring objects seamless, as on the desktop.
-struct PixelRect {
-    double left, top, width, height;
-};
-PixelRect snapped(double left, double top, double right, double bottom)
+void run(const DrawCall& call)
 {
-    const double x0 = std::round(left), y0 = std::round(top);
-    return {x0, y0, std::round(right) - x0, std::round(bottom) - y0};
+    const auto& n = call.numbers;
+    switch (call.kind) {
+    case DrawCall::Kind::Picture: jsDrawPicture(call.file.c_str(), n.data(), static_cast<int>(n.size())); break;
+    case DrawCall::Kind::Rect: jsDrawRect(n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8]); break;
+    case DrawCall::Kind::Line:
+        jsDrawLine(call.file.c_str(), n[0], call.text.c_str(), n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8]);
+        break;
+    }
 }
 
 }  // namespace
 
-void CanvasRenderer::setView(const Letterbox& box, double contentWidth, double contentHeight)
+void CanvasRenderer::setPictureVariants(PictureVariants variants)
+{
+    m_variants = std::move(variants);
+    m_viewChanged = true;
+}
+
+void CanvasRenderer::setView(const Letterbox& box, const ContentArea& area)
 {
     m_box = box;
-    m_contentWidth = contentWidth;
-    m_contentHeight = contentHeight;
+    m_area = area;
+    m_viewChanged = true;
+}
+
+Shape CanvasRenderer::pictureSize(const std::string& file)
+{
+    if (const auto it = m_pictureSizes.find(file); it != m_pictureSizes.end()) return it->second;
+    const Shape size{jsPictureWidth(file.c_str()), jsPictureHeight(file.c_str())};
+    if (size.width > 0 && size.height > 0) m_pictureSizes.emplace(file, size);
+    return size;
 }
 
 void CanvasRenderer::draw(const Stage& stage)
 {
-    const PixelRect content = snapped(m_box.offsetX, m_box.offsetY, m_box.offsetX + m_contentWidth * m_box.scale,
-                                      m_box.offsetY + m_contentHeight * m_box.scale);
-    jsBeginFrame(content.left, content.top, content.width, content.height);
-    stage.forEachDrawn([this](const DisplayObject& object, double alpha, Layer) { drawObject(object, alpha); });
-    jsEndFrame();
-}
+    const DrawSetting setting{m_box, m_area, &m_fonts, &m_variants,
+                              [this](const std::string& file) { return pictureSize(file); }};
+    std::vector<CanvasLayer> layers = layersOf(stage, setting);
 
-void CanvasRenderer::drawObject(const DisplayObject& object, double alpha)
-{
-    if (alpha <= 0) return;
-    switch (object.kind()) {
-    case Kind::Image:
-    case Kind::Button: drawPicture(object, alpha); break;
-    case Kind::Rect: drawRect(object, alpha); break;
-    case Kind::Text: drawText(object, alpha); break;
-    case Kind::Group: break;
+    // The margin shows the picture behind the most opaque screen.
+    std::string backdrop;
+    double opacity = 0;
+    for (const auto& layer : layers) {
+        if (!layer.backdrop.empty() && layer.opacity >= opacity) {
+            backdrop = layer.backdrop;
+            opacity = layer.opacity;
+        }
     }
-}
+    if (backdrop != m_backdrop || m_viewChanged) jsSetBackdrop(backdrop.c_str());
+    m_backdrop = backdrop;
 
-void CanvasRenderer::drawPicture(const DisplayObject& object, double alpha)
-{
-    const auto& image = static_cast<const Image&>(object);
-    if (image.file().empty()) return;  // a touch area without a picture
-    const double s = m_box.scale, w = std::abs(image.width()), h = std::abs(image.height());
-    const double left = m_box.offsetX + (image.x() - w / 2) * s, top = m_box.offsetY + (image.y() - h / 2) * s;
-    const PixelRect rect = snapped(left, top, left + w * s, top + h * s);
-    if (rect.width <= 0 || rect.height <= 0) return;
-
-    std::optional<Color> tint;
-    if (object.kind() == Kind::Button) tint = static_cast<const Button&>(object).tint();
-    const Color colour = tint.value_or(Color{1, 1, 1});
-    jsDrawPicture(image.file().c_str(), rect.left, rect.top, rect.width, rect.height, alpha, image.xScale() < 0,
-                  image.yScale() < 0, tint.has_value() && colour != Color{1, 1, 1}, colour.r, colour.g, colour.b);
-}
-
-void CanvasRenderer::drawRect(const DisplayObject& object, double alpha)
-{
-    const auto& shape = static_cast<const Rect&>(object);
-    const double s = m_box.scale, w = std::abs(shape.width()), h = std::abs(shape.height());
-    const double left = m_box.offsetX + (shape.x() - w / 2) * s, top = m_box.offsetY + (shape.y() - h / 2) * s;
-    const PixelRect rect = snapped(left, top, left + w * s, top + h * s);
-    if (rect.width <= 0 || rect.height <= 0) return;
-    const double scale = std::min(std::abs(shape.xScale()), std::abs(shape.yScale()));
-    const double radius = std::min({shape.cornerRadius() * scale * s, rect.width / 2, rect.height / 2});
-    const Color& fill = shape.fill();
-    jsDrawRect(rect.left, rect.top, rect.width, rect.height, std::max(0.0, radius), fill.r, fill.g, fill.b, alpha);
-}
-
-void CanvasRenderer::drawText(const DisplayObject& object, double alpha)
-{
-    const auto& text = static_cast<const Text&>(object);
-    const TextLayout& layout = text.layout();
-    if (layout.lines.empty()) return;
-    const double s = m_box.scale;
-    const double pixelSize = std::max(1.0, std::round(text.size() * s));
-    const std::string file = m_fonts.fileFor(text.font());
-    const double lineHeight = layout.lineHeight * std::abs(text.yScale());
-    const double blockTop = text.y() - lineHeight * static_cast<double>(layout.lines.size()) / 2;
-    const Color& fill = text.fill();
-    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
-        if (layout.lines[i].empty()) continue;
-        // Each line is centred on x, and on its own row of the block in y.
-        const double centreX = m_box.offsetX + text.x() * s;
-        const double centreY = m_box.offsetY + (blockTop + (static_cast<double>(i) + 0.5) * lineHeight) * s;
-        jsDrawLine(file.c_str(), pixelSize, layout.lines[i].c_str(), centreX, centreY, text.xScale(), text.yScale(),
-                   fill.r, fill.g, fill.b, alpha);
+    const PixelRect content =
+        snapped(m_box.offsetX, m_box.offsetY, m_box.offsetX + m_area.width * m_box.scale,
+                m_box.offsetY + m_area.height * m_box.scale);
+    jsBeginFrame(content.left, content.top, content.width, content.height, m_viewChanged ? 1 : 0);
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const bool same = !m_viewChanged && i < m_shown.size() && m_shown[i].calls == layers[i].calls;
+        if (!same) drawLayer(i, layers[i]);
+        if (!same || m_shown[i].opacity != layers[i].opacity)
+            jsSetLayerOpacity(static_cast<int>(i), layers[i].opacity);
     }
+    jsEndFrame(static_cast<int>(layers.size()));
+    m_shown = std::move(layers);
+    m_viewChanged = false;
+}
+
+void CanvasRenderer::drawLayer(std::size_t index, const CanvasLayer& layer)
+{
+    jsBeginLayer(static_cast<int>(index));
+    for (const DrawCall& call : layer.calls) run(call);
 }
 
 }  // namespace engine::web

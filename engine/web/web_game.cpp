@@ -15,6 +15,9 @@ namespace {
 EM_JS(int, jsSyncCanvas, (), { return engineWeb.canvas.sync() ? 1 : 0; });
 EM_JS(int, jsCanvasWidth, (), { return engineWeb.canvas.pixelWidth(); });
 EM_JS(int, jsCanvasHeight, (), { return engineWeb.canvas.pixelHeight(); });
+EM_JS(int, jsPortraitWidth, (), { return engineWeb.canvas.portraitShape()[0]; });
+EM_JS(int, jsPortraitHeight, (), { return engineWeb.canvas.portraitShape()[1]; });
+EM_JS(void, jsSetPictureResolution, (double resolution), { engineWeb.canvas.pictureResolution = resolution; });
 EM_JS(void, jsStartLoading, (int highResolution), { engineWeb.loader.start(highResolution != 0); });
 EM_JS(void, jsStartInput, (), { engineWeb.input.start(); });
 EM_JS(void, jsFirstFrameDrawn, (), { engineWeb.loader.firstFrameDrawn(); });
@@ -33,12 +36,18 @@ public:
     {
     }
 
+    // The content area is fixed once, from the portrait shape the game is
+    // played in, however the phone is held now; the canvas re-fits to it.
+    // The "@2x" choice follows the scale in that shape.
     void begin()
     {
         jsSyncCanvas();
-        m_area = m_hooks.contentArea(jsCanvasWidth(), jsCanvasHeight());
+        const int portraitWidth = jsPortraitWidth(), portraitHeight = jsPortraitHeight();
+        m_area = m_hooks.contentArea(portraitWidth, portraitHeight);
         updateView();
-        jsStartLoading(m_hooks.highResolution(m_box.scale) ? 1 : 0);
+        const bool sharp = m_hooks.highResolution(fitContent(m_area, portraitWidth, portraitHeight).scale);
+        jsSetPictureResolution(sharp ? 2 : 1);
+        jsStartLoading(sharp ? 1 : 0);
     }
 
     // Everything is loaded: the game starts.
@@ -70,7 +79,7 @@ private:
     void updateView()
     {
         m_box = fitContent(m_area, jsCanvasWidth(), jsCanvasHeight());
-        m_renderer.setView(m_box, m_area.width, m_area.height);
+        m_renderer.setView(m_box, m_area);
     }
 
     EM_BOOL frame(double time)

@@ -10,12 +10,11 @@
 // Screenshots land in DIR for a person to look at.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { mkdir, readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
-import { chromium } from 'playwright-core';
+import { collectProblems, launchChromium, tap as tapIn } from './chromium.mjs';
 import { serveFolder } from './static_server.mjs';
 
 const { values: options } = parseArgs({
@@ -36,14 +35,8 @@ const leaving = []; // requests for anywhere but the test server, stopped before
 before(async () => {
   await mkdir(options.out, { recursive: true });
   server = await serveFolder(options.site);
-  const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-  browser = await chromium.launch({
-    executablePath,
-    // The browser's own pop-up rules stay on: the store tab must open where a real browser lets it.
-    ignoreDefaultArgs: ['--disable-popup-blocking'],
-    // Nothing may leave this machine: every host name but the test server's fails to resolve.
-    args: ['--no-sandbox', '--headless=new', '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
-  });
+  // The browser's own pop-up rules stay on: the store tab must open where a real browser lets it.
+  browser = await launchChromium({ ignoreDefaultArgs: ['--disable-popup-blocking'] });
   context = await browser.newContext({
     viewport: { width: 390, height: 844 },
     deviceScaleFactor: 2,
@@ -65,10 +58,7 @@ before(async () => {
     };
   });
   page = await context.newPage();
-  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-  page.on('console', (message) => {
-    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
-  });
+  collectProblems(page, problems);
 });
 
 after(async () => {
@@ -102,26 +92,9 @@ async function waitForTitle() {
   await page.waitForSelector('#loading.done', { state: 'attached', ...wait });
 }
 
-// Taps the topmost drawn object of that name at its centre, once no screen
-// change is running and, for a button, once it takes touches.
-async function tap(name) {
-  let found;
-  try {
-    found = await page.waitForFunction(
-      (wanted) => {
-        const dump = window.trivia.dump();
-        if (!dump || dump.changing) return null;
-        const object = dump.objects.filter((o) => o.name === wanted).pop();
-        if (!object || object.alpha < 1 || object.enabled === false) return null;
-        return window.trivia.pagePoint(object.x, object.y);
-      },
-      name,
-      wait);
-  } catch (error) {
-    throw new Error(`no "${name}" to tap: ${error.message}`);
-  }
-  const point = await found.jsonValue();
-  await page.touchscreen.tap(point.x, point.y);
+// Taps the topmost drawn object of that name, once it takes touches.
+function tap(name) {
+  return tapIn(page, name, wait);
 }
 
 // A finger held down on an object, for what a press shows; lift() ends it.

@@ -1,25 +1,55 @@
-// The canvas the game draws on. Its backing store follows the element's
-// size on the page times the device pixel ratio, so one canvas pixel is one
-// screen pixel. The engine passes everything in canvas pixels.
+// The canvases the game draws on. The page's canvas covers the page and
+// takes the touches; its backing store follows its size on the page times
+// the device pixel ratio, so one canvas pixel is one screen pixel, and the
+// engine passes everything in those pixels. It holds the margin around the
+// content area and the content's black ground. Over the content lie layer
+// canvases (one per screen view, one for the panels) that the browser
+// blends with their opacities, so a fade draws nothing. The canvas
+// re-measures itself only when the page says its size may have changed.
 engineWeb.canvas = {
   element: null,
-  context: null,
+  context: null, // the context drawn into now
   sized: false,
-  font: '',
-  marginColour: 'rgb(24,24,28)',
+  dirty: true,
+  marginColour: '#3b060c', // the curtain's red, darkened
   contentColour: '#000',
+  pictureResolution: 1, // pixels of a loaded picture per pixel of its plain file
+  content: null, // the content area's rectangle, in canvas pixels
+  layers: [],
+  backdrop: null, // a small darkened copy of the picture behind the screen
+  backdropName: '',
+  baseDirty: true,
 
   get: function () {
     if (!this.element) {
       this.element = Module['canvas'] || document.querySelector('canvas');
       this.context = this.element.getContext('2d', { alpha: false });
+      this.baseContext = this.context;
+      this.watch();
     }
     return this.element;
+  },
+
+  // Resizes, rotations, the browser's bars coming and going, full screen
+  // and zoom all end in one of these.
+  watch: function () {
+    var self = this;
+    var changed = function () {
+      self.dirty = true;
+    };
+    window.addEventListener('resize', changed);
+    window.addEventListener('orientationchange', changed);
+    document.addEventListener('fullscreenchange', changed);
+    document.addEventListener('webkitfullscreenchange', changed);
+    if (window.visualViewport) window.visualViewport.addEventListener('resize', changed);
+    if (typeof ResizeObserver === 'function') new ResizeObserver(changed).observe(this.element);
   },
 
   // Matches the backing store to the element; true when it changed.
   sync: function () {
     var canvas = this.get();
+    if (this.sized && !this.dirty) return false;
+    this.dirty = false;
     var ratio = window.devicePixelRatio || 1;
     var box = canvas.getBoundingClientRect();
     var width = Math.max(1, Math.round(box.width * ratio));
@@ -28,7 +58,7 @@ engineWeb.canvas = {
     canvas.width = width;
     canvas.height = height;
     this.sized = true;
-    this.font = '';
+    this.baseDirty = true;
     return true;
   },
 
@@ -39,29 +69,190 @@ engineWeb.canvas = {
     return this.get().height;
   },
 
-  beginFrame: function (left, top, width, height) {
+  // Phones and tablets: a touch screen of modest size.
+  handheld: function () {
+    var coarse = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
+    return Boolean(coarse) && Math.min(screen.width, screen.height) <= 1100;
+  },
+
+  // The portrait shape, in device pixels, that the content area is fixed
+  // from: the screen's on a phone or tablet however it is held, the
+  // window's on a desktop if it is portrait, 2:3 otherwise.
+  portraitShape: function () {
+    var ratio = window.devicePixelRatio || 1;
+    var box = this.get().getBoundingClientRect();
+    var across, down;
+    if (this.handheld()) {
+      across = Math.min(screen.width, screen.height);
+      down = Math.max(screen.width, screen.height);
+    } else if (box.height >= box.width) {
+      across = box.width;
+      down = box.height;
+    } else {
+      down = box.height;
+      across = (down * 2) / 3;
+    }
+    return [Math.max(1, Math.round(across * ratio)), Math.max(1, Math.round(down * ratio))];
+  },
+
+  // The margin shows the named picture darkened and blurred ('' for none).
+  setBackdrop: function (name) {
+    this.backdropName = name;
+    this.baseDirty = true;
+    var picture = name && engineWeb.pictures.get(name);
+    if (!picture) {
+      this.backdrop = null;
+      return;
+    }
+    // Drawn small, the copy blurs as the margin stretches it.
+    var small = engineWeb.pictures.makeCanvas(24, Math.max(1, Math.round((24 * picture.height) / picture.width)));
+    var c = small.getContext('2d');
+    c.imageSmoothingQuality = 'high';
+    c.drawImage(picture.image, 0, 0, small.width, small.height);
+    c.fillStyle = 'rgba(20,2,4,0.6)';
+    c.fillRect(0, 0, small.width, small.height);
+    this.backdrop = small;
+  },
+
+  drawBase: function () {
     var canvas = this.get();
-    var c = this.context;
+    var c = this.baseContext;
+    var r = this.content;
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.globalAlpha = 1;
     c.globalCompositeOperation = 'source-over';
     c.fillStyle = this.marginColour;
     c.fillRect(0, 0, canvas.width, canvas.height);
+    if (this.backdrop) {
+      var b = this.backdrop;
+      var cover = Math.max(canvas.width / b.width, canvas.height / b.height);
+      var w = b.width * cover, h = b.height * cover;
+      c.imageSmoothingEnabled = true;
+      c.imageSmoothingQuality = 'low';
+      c.drawImage(b, (canvas.width - w) / 2, (canvas.height - h) / 2, w, h);
+    }
     c.fillStyle = this.contentColour;
-    c.fillRect(left, top, width, height);
-    c.save();
-    c.beginPath();
-    c.rect(left, top, width, height);
-    c.clip();
+    c.fillRect(r.left, r.top, r.width, r.height);
+    this.baseDirty = false;
+  },
+
+  beginFrame: function (left, top, width, height, fresh) {
+    var r = this.content;
+    var moved = !r || r.left !== left || r.top !== top || r.width !== width || r.height !== height;
+    this.content = { left: left, top: top, width: width, height: height };
+    if (moved || fresh || this.baseDirty) this.drawBase();
+  },
+
+  // A layer canvas over the content, sized to it, made when first needed.
+  layer: function (index) {
+    var layer = this.layers[index];
+    if (layer) return layer;
+    // The opacity is set on a box around the canvas, so that the browser
+    // blends the canvas as it is rather than taking a fresh copy of it.
+    var box = document.createElement('div');
+    box.className = 'game-layer';
+    box.setAttribute('aria-hidden', 'true');
+    var style = box.style;
+    style.position = 'fixed';
+    style.pointerEvents = 'none';
+    style.willChange = 'opacity';
+    style.zIndex = String(index + 1);
+    var element = document.createElement('canvas');
+    element.style.display = 'block';
+    element.style.width = '100%';
+    element.style.height = '100%';
+    box.appendChild(element);
+    var base = this.get();
+    var last = this.layers.length ? this.layers[this.layers.length - 1].box : base;
+    base.parentNode.insertBefore(box, last.nextSibling);
+    layer = { box: box, element: element, surface: null, view: null, context: null, font: '', place: '' };
+    // Drawn off screen and handed over whole: the page then holds a still
+    // picture, which the browser composes without copying it every frame.
+    var offscreen = typeof OffscreenCanvas === 'function' && OffscreenCanvas.prototype.transferToImageBitmap;
+    layer.view = offscreen ? element.getContext('bitmaprenderer') : null;
+    layer.surface = layer.view ? new OffscreenCanvas(1, 1) : element;
+    layer.context = layer.surface.getContext('2d');
+    this.layers[index] = layer;
+    return layer;
+  },
+
+  // Starts redrawing a layer: sized and placed over the content, cleared,
+  // with the canvas's coordinates.
+  beginLayer: function (index) {
+    var layer = this.layer(index);
+    var base = this.get();
+    var r = this.content;
+    var element = layer.element;
+    var box = base.getBoundingClientRect();
+    var scaleX = box.width / base.width, scaleY = box.height / base.height;
+    var place = [box.left + r.left * scaleX, box.top + r.top * scaleY, r.width * scaleX, r.height * scaleY];
+    this.finishLayer();
+    if (element.width !== r.width || element.height !== r.height) {
+      element.width = r.width;
+      element.height = r.height;
+    }
+    if (layer.surface.width !== r.width || layer.surface.height !== r.height) {
+      layer.surface.width = r.width;
+      layer.surface.height = r.height;
+      layer.font = '';
+    }
+    if (layer.place !== place.join()) {
+      var style = layer.box.style;
+      style.left = place[0] + 'px';
+      style.top = place[1] + 'px';
+      style.width = place[2] + 'px';
+      style.height = place[3] + 'px';
+      layer.place = place.join();
+    }
+    layer.box.style.display = 'block';
+    var c = layer.context;
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.globalAlpha = 1;
+    c.globalCompositeOperation = 'source-over';
+    c.clearRect(0, 0, r.width, r.height);
+    c.setTransform(1, 0, 0, 1, -r.left, -r.top);
     c.imageSmoothingEnabled = true;
     c.imageSmoothingQuality = 'high';
     c.textAlign = 'center';
     c.textBaseline = 'alphabetic';
+    this.context = c;
+    this.current = layer;
   },
 
-  endFrame: function () {
-    this.context.restore();
-    this.font = '';
+  // The layer drawn last goes on the page.
+  finishLayer: function () {
+    var layer = this.current;
+    this.current = null;
+    if (layer && layer.view) layer.view.transferFromImageBitmap(layer.surface.transferToImageBitmap());
+  },
+
+  setLayerOpacity: function (index, opacity) {
+    var style = this.layer(index).box.style;
+    style.opacity = opacity >= 1 ? '' : String(Math.max(0, opacity));
+  },
+
+  // Layers beyond the frame's are hidden, their pixels let go.
+  endFrame: function (count) {
+    this.finishLayer();
+    for (var i = count; i < this.layers.length; ++i) {
+      var layer = this.layers[i];
+      if (layer.box.style.display === 'none') continue;
+      layer.box.style.display = 'none';
+      layer.element.width = 0;
+      layer.element.height = 0;
+    }
+    this.context = this.baseContext;
+  },
+
+  // A loaded picture's size in pixels of its plain file ([0, 0] if absent).
+  plainSize: function (name) {
+    var picture = engineWeb.pictures.get(name);
+    if (!picture) return [0, 0];
+    var resolution = this.resolutionOf(picture);
+    return [picture.width / resolution, picture.height / resolution];
+  },
+  resolutionOf: function (picture) {
+    return picture.resolution || this.pictureResolution;
   },
 
   // Draws with the context scaled (and mirrored, for negative scales) about a point.
@@ -78,18 +269,60 @@ engineWeb.canvas = {
     c.restore();
   },
 
-  drawPicture: function (name, left, top, width, height, alpha, flipX, flipY, tint) {
+  // n: left, top, width, height, alpha, flipX, flipY, tinted, r, g, b, and
+  // for a sliced picture eight numbers a part (source x, y, w, h in plain
+  // pixels; destination left, top, w, h).
+  drawPicture: function (name, n) {
     var c = this.context;
-    c.globalAlpha = alpha;
+    var left = n[0], top = n[1], width = n[2], height = n[3];
+    c.globalAlpha = n[4];
     var picture = engineWeb.pictures.get(name);
     if (!picture) {
       this.drawPlaceholder(left, top, width, height);
       return;
     }
-    var source = tint ? engineWeb.pictures.tinted(name, picture, tint) : picture.image;
-    this.scaledAbout(left + width / 2, top + height / 2, flipX ? -1 : 1, flipY ? -1 : 1, function (x, y) {
-      c.drawImage(source, x - width / 2, y - height / 2, width, height);
+    var source = n[7] ? engineWeb.pictures.tinted(name, picture, [n[8], n[9], n[10]]) : picture.image;
+    var k = this.resolutionOf(picture);
+    var centreX = left + width / 2, centreY = top + height / 2;
+    if (n.length <= 11 && !n[7]) source = this.scaledCopy(name, source, width, height);
+    this.scaledAbout(centreX, centreY, n[5] ? -1 : 1, n[6] ? -1 : 1, function (x, y) {
+      if (n.length <= 11) {
+        c.drawImage(source, x - width / 2, y - height / 2, width, height);
+        return;
+      }
+      for (var i = 11; i + 8 <= n.length; i += 8) {
+        c.drawImage(source, n[i] * k, n[i + 1] * k, n[i + 2] * k, n[i + 3] * k,
+                    x + n[i + 4] - centreX, y + n[i + 5] - centreY, n[i + 6], n[i + 7]);
+      }
     });
+  },
+
+  // A picture resampled once at the size it is drawn, so that each later
+  // drawing is a plain copy of pixels (backgrounds, the answer plates).
+  // The copies kept hold at most four content areas' worth of pixels.
+  scaled: new Map(),
+  scaledPixels: 0,
+  scaledCopy: function (name, image, width, height) {
+    var key = name + '|' + width + 'x' + height;
+    var copy = this.scaled.get(key);
+    if (copy) return copy;
+    var r = this.content;
+    var budget = 4 * r.width * r.height;
+    if (width * height > budget / 2) return image;
+    while (this.scaledPixels + width * height > budget) {
+      var oldest = this.scaled.keys().next().value;
+      var old = this.scaled.get(oldest);
+      this.scaledPixels -= old.width * old.height;
+      this.scaled.delete(oldest);
+    }
+    copy = engineWeb.pictures.makeCanvas(width, height);
+    var c = copy.getContext('2d');
+    c.imageSmoothingEnabled = true;
+    c.imageSmoothingQuality = 'high';
+    c.drawImage(image, 0, 0, width, height);
+    this.scaled.set(key, copy);
+    this.scaledPixels += width * height;
+    return copy;
   },
 
   // Magenta and black squares inside a magenta border: plainly not artwork.
@@ -130,11 +363,12 @@ engineWeb.canvas = {
   // sits centred on the line's row, as the desktop places its lines.
   drawLine: function (file, pixelSize, line, centreX, centreY, xScale, yScale, rgb, alpha) {
     var c = this.context;
+    var layer = this.current;
     var font = engineWeb.fonts.get(file);
     var css = engineWeb.fonts.css(font, pixelSize);
-    if (css !== this.font) {
+    if (!layer || css !== layer.font) {
       c.font = css;
-      this.font = css;
+      if (layer) layer.font = css;
     }
     c.globalAlpha = alpha;
     c.fillStyle = engineWeb.colour(rgb);
