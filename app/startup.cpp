@@ -23,6 +23,14 @@ const std::vector<std::string>& titlePictures()
     return pictures;
 }
 
+const std::vector<std::string>& picturesAfterTitle()
+{
+    static const std::vector<std::string> pictures = {"env1.jpg", "tavro1.jpg", "tavro2.jpg",   "tavro3.jpg",
+                                                      "tavro4.jpg", "template.png", "hints.png", "tavro5.jpg",
+                                                      "next1.png", "review-button.png"};
+    return pictures;
+}
+
 Game::Game(engine::Engine& engine) : eng(engine), w(engine.area.width), h(engine.area.height) {}
 Game::~Game() = default;
 

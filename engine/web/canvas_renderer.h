@@ -7,6 +7,7 @@
 
 #include "engine/content_area.h"
 #include "engine/fonts.h"
+#include "engine/picture_variants.h"
 
 namespace engine {
 class Stage;
@@ -20,6 +21,8 @@ public:
     explicit CanvasRenderer(FontFiles fonts) : m_fonts(std::move(fonts)) {}
     void setView(const Letterbox& box, double contentWidth, double contentHeight);
     void draw(const Stage& stage);
+    // The shapes pictures come in; drawing does not use them yet.
+    void setPictureVariants(PictureVariants variants) { m_variants = std::move(variants); }
 
 private:
     void drawObject(const DisplayObject& object, double alpha);
@@ -28,6 +31,7 @@ private:
     void drawText(const DisplayObject& object, double alpha);
 
     FontFiles m_fonts;
+    PictureVariants m_variants;
     Letterbox m_box;
     double m_contentWidth = 0, m_contentHeight = 0;
 };
