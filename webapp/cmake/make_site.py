@@ -25,6 +25,7 @@ import hashlib
 import json
 import logging
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -208,6 +209,13 @@ def lay_out_manifest(source, site):
         shutil.copy(icon, os.path.join(site, 'icons'))
 
 
+def page_icons(source):
+    """The icons the page itself links to: the browser fetches them with the page."""
+    with open(os.path.join(source, 'webapp', 'index.html'), encoding='utf-8') as f:
+        page = f.read()
+    return re.findall(r'<link rel="icon"[^>]*href="([^"]+)"', page)
+
+
 def compress_text_files(site):
     for folder, _, names in os.walk(site):
         for name in names:
@@ -255,7 +263,7 @@ def main():
         + lay_out_sounds(source, site)
 
     version = site_version(site)
-    listing = {'version': version, 'program': PROGRAM_FILES, 'assets': assets}
+    listing = {'version': version, 'program': PROGRAM_FILES + page_icons(source), 'assets': assets}
     write(site, 'files.json', (json.dumps(listing, indent=1) + '\n').encode())
     with open(os.path.join(source, 'webapp', 'sw.js.in'), encoding='utf-8') as f:
         worker = f.read().replace('@SITE_VERSION@', version)
