@@ -5,7 +5,8 @@
 // costs. Run by bench/web, which builds the sites and installs the packages.
 //
 //   node measure.mjs --site DIR --test-site DIR [--lighthouse-runs N]
-import { execFileSync } from 'node:child_process';
+import { execFile, execFileSync } from 'node:child_process';
+import { promisify } from 'node:util';
 import { readFileSync, readdirSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -172,11 +173,12 @@ async function fadeCpu(url) {
   }
 }
 
-function lighthouse(url) {
+// Runs beside this process's servers, so it must not block them.
+async function lighthouse(url) {
   const out = path.join(mkdtempSync(path.join(tmpdir(), 'bench-lighthouse-')), 'report.json');
-  execFileSync(process.execPath, ['node_modules/lighthouse/cli/index.js', url, '--quiet', '--output=json',
+  await promisify(execFile)(process.execPath, ['node_modules/lighthouse/cli/index.js', url, '--quiet', '--output=json',
     `--output-path=${out}`, '--only-categories=performance,accessibility,seo,best-practices',
-    `--chrome-flags=${chromiumArgs.join(' ')}`], { env: { ...process.env, CHROME_PATH: find('chromium') }, stdio: 'inherit' });
+    `--chrome-flags=${chromiumArgs.join(' ')}`], { env: { ...process.env, CHROME_PATH: find('chromium') } });
   const report = JSON.parse(readFileSync(out, 'utf8'));
   const score = (name) => report.categories[name].score;
   return {
@@ -186,11 +188,15 @@ function lighthouse(url) {
   };
 }
 
+// In the browser's own profile: an incognito one is never installable.
 async function installability(browser, url) {
-  const { context, page } = await visitTitle(browser, url);
+  const page = await browser.newPage();
+  await page.setViewport(phone);
+  await page.goto(url);
+  await page.waitForFunction(() => performance.getEntriesByName('game-ready').length > 0, { timeout: 120_000 });
   const session = await page.createCDPSession();
   const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
-  await context.close();
+  await page.close();
   return installabilityErrors.map((error) => error.errorId);
 }
 
@@ -226,7 +232,7 @@ try {
     firefox === null ? 'Firefox did not run' : `${Math.round(firefox)} ms / ${Math.round(visit.readyAt)} ms (${(firefox / visit.readyAt).toFixed(2)} times)`,
     'at most 1.5 times']);
   const runs = [];
-  for (let run = 0; run < Number(options['lighthouse-runs']); ++run) runs.push(lighthouse(site.url));
+  for (let run = 0; run < Number(options['lighthouse-runs']); ++run) runs.push(await lighthouse(site.url));
   rows.push(['Lighthouse 12.2.3 mobile: largest contentful paint, performance',
     runs.map((r) => `${seconds(r.lcp)}, ${r.performance}`).join('; '), 'at most 1.2 s, at least 0.99']);
   rows.push(['Lighthouse: accessibility / SEO / best practices',
