@@ -26,6 +26,14 @@ const std::vector<std::string>& titlePictures()
     return pictures;
 }
 
+const std::vector<std::string>& picturesAfterTitle()
+{
+    static const std::vector<std::string> pictures = {"env1.jpg", "tavro1.jpg", "tavro2.jpg",   "tavro3.jpg",
+                                                      "tavro4.jpg", "template.png", "hints.png", "tavro5.jpg",
+                                                      "next1.png", "review-button.png"};
+    return pictures;
+}
+
 std::unique_ptr<Game> startUp(engine::Engine& engine)
 {
     // 1-2. Display mode: no status bar; on Android the system bars hide too.

@@ -18,6 +18,9 @@ engine::FontFiles gameFonts();
 
 // The pictures the title screen needs for its first frame.
 const std::vector<std::string>& titlePictures();
+// Every other picture, in the order the game first draws them: the question
+// screens, the feedback screen, the final score.
+const std::vector<std::string>& picturesAfterTitle();
 
 // Runs the start-up steps in order and returns the game, with "start" open.
 std::unique_ptr<Game> startUp(engine::Engine& engine);

@@ -4,7 +4,9 @@
 
 #include "app/config.h"
 #include "app/startup.h"
+#include "engine/picture_variants.h"
 #include "engine/web/web_game.h"
+#include "webapp/picture_manifest.h"
 #include "webapp/running_game.h"
 
 namespace {
@@ -21,6 +23,10 @@ int main()
     hooks.contentArea = trivia::contentAreaFor;
     hooks.highResolution = trivia::usesHighResolution;
     hooks.fonts = trivia::gameFonts();
+    if (*trivia::web::pictureManifestText())
+        hooks.pictureVariants = engine::PictureVariants::parse(trivia::web::pictureManifestText());
+    hooks.firstPictures = trivia::titlePictures();
+    hooks.laterPictures = trivia::picturesAfterTitle();
     hooks.storeKeyPrefix = "houdini-trivia/";
     hooks.startUp = [](engine::Engine& engine) { theGame = trivia::startUp(engine); };
     engine::web::runGame(std::move(hooks));

@@ -7,6 +7,7 @@
 #include <emscripten/html5.h>
 
 #include "engine/web/canvas_renderer.h"
+#include "engine/web/loading_plan.h"
 
 namespace engine::web {
 
@@ -18,7 +19,9 @@ EM_JS(int, jsCanvasHeight, (), { return engineWeb.canvas.pixelHeight(); });
 EM_JS(int, jsPortraitWidth, (), { return engineWeb.canvas.portraitShape()[0]; });
 EM_JS(int, jsPortraitHeight, (), { return engineWeb.canvas.portraitShape()[1]; });
 EM_JS(void, jsSetPictureResolution, (double resolution), { engineWeb.canvas.pictureResolution = resolution; });
-EM_JS(void, jsStartLoading, (int highResolution), { engineWeb.loader.start(highResolution != 0); });
+EM_JS(void, jsStartLoading, (const char* first, const char* later, int highResolution), {
+    engineWeb.loader.start(UTF8ToString(first), UTF8ToString(later), highResolution != 0);
+});
 EM_JS(void, jsStartInput, (), { engineWeb.input.start(); });
 EM_JS(void, jsFirstFrameDrawn, (), { engineWeb.loader.firstFrameDrawn(); });
 
@@ -47,7 +50,9 @@ public:
         updateView();
         const bool sharp = m_hooks.highResolution(fitContent(m_area, portraitWidth, portraitHeight).scale);
         jsSetPictureResolution(sharp ? 2 : 1);
-        jsStartLoading(sharp ? 1 : 0);
+        m_renderer.setPictureVariants(m_hooks.pictureVariants);
+        const auto plan = planPictures(m_hooks.pictureVariants, m_area, m_hooks.firstPictures, m_hooks.laterPictures);
+        jsStartLoading(joinLines(plan.first).c_str(), joinLines(plan.later).c_str(), sharp ? 1 : 0);
     }
 
     // Everything is loaded: the game starts.
@@ -70,6 +75,9 @@ public:
         m_engine->stage.touch(static_cast<TouchPhase>(phase), (x - m_box.offsetX) / m_box.scale,
                               (y - m_box.offsetY) / m_box.scale);
     }
+
+    // A picture arrived in the background: the next frame draws it.
+    void redraw() { m_redraw = true; }
 
     Engine* engine() { return m_engine.get(); }
     Backend& backend() { return m_backend; }
@@ -95,10 +103,11 @@ private:
         const bool resized = jsSyncCanvas() != 0;
         if (resized) updateView();
         const auto revision = m_engine->stage.revision();
-        const bool due = !m_drawn || resized || (revision != m_drawnRevision && time - m_lastDraw >= minDrawGapMs);
+        const bool due = !m_drawn || m_redraw || resized || (revision != m_drawnRevision && time - m_lastDraw >= minDrawGapMs);
         if (due) {
             m_renderer.draw(m_engine->stage);
             m_drawnRevision = revision;
+            m_redraw = false;
             m_lastDraw = time;
             if (!m_drawn) jsFirstFrameDrawn();
             m_drawn = true;
@@ -114,7 +123,7 @@ private:
     std::unique_ptr<Engine> m_engine;
     double m_lastTime = -1, m_pending = 0, m_lastDraw = 0;
     std::uint64_t m_drawnRevision = 0;
-    bool m_drawn = false;
+    bool m_drawn = false, m_redraw = false;
 };
 
 std::unique_ptr<WebGame> theGame;
@@ -140,6 +149,11 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void engine_web_loaded()
 {
     if (engine::web::theGame) engine::web::theGame->start();
+}
+
+EMSCRIPTEN_KEEPALIVE void engine_web_redraw()
+{
+    if (engine::web::theGame) engine::web::theGame->redraw();
 }
 
 // phase: 0 began, 1 moved, 2 ended, 3 cancelled; x, y in canvas pixels.

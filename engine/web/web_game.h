@@ -3,18 +3,22 @@
 // and a few rules; nothing here knows about trivia.
 //
 // runGame() measures the canvas, fixes the content area, and has the
-// script load every picture (the "@2x" ones on sharp screens), font and
-// sound while the page shows its progress bar. Once they are in, it makes
-// the engine, runs the game's start-up and from then on advances the clock
-// with real time on every animation frame, redrawing (at most 30 times a
-// second) only when the stage changed or the canvas was resized.
+// script load the first frame's pictures (the "@2x" ones on sharp screens)
+// while the page shows its progress bar. Once they are in, it makes the
+// engine, runs the game's start-up, and the script fetches the other
+// pictures, the fonts and the sounds in the background, in the order the
+// game needs them. From then on the clock advances with real time on every
+// animation frame, redrawing (at most 30 times a second) only when the
+// stage changed, the canvas was resized or a picture arrived.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/fonts.h"
+#include "engine/picture_variants.h"
 #include "engine/web/canvas_font_metrics.h"
 #include "engine/web/local_storage_files.h"
 #include "engine/web/web_ads.h"
@@ -27,6 +31,9 @@ struct GameHooks {
     std::function<ContentArea(int pixelWidth, int pixelHeight)> contentArea;
     std::function<bool(double pixelsPerUnit)> highResolution;  // use "@2x" pictures?
     FontFiles fonts;
+    PictureVariants pictureVariants;        // the shapes pictures come in
+    std::vector<std::string> firstPictures;  // what the first frame draws: loaded before the game starts
+    std::vector<std::string> laterPictures;  // the rest, in the order the game needs them
     std::string storeKeyPrefix;            // localStorage key of a store = prefix + its name
     std::function<void(Engine&)> startUp;  // runs once everything is loaded
 };

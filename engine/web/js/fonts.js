@@ -1,13 +1,15 @@
 // The bundled fonts, registered with the page through the FontFace API
-// while the game loads. Each file's line spacing comes from its own tables
-// (hhea ascender, descender and line gap over head's units per em), so a
-// line is as tall here as on the desktop. A font that cannot be used falls
-// back to the browser's sans-serif with typical proportions.
+// as they arrive. Each file's line spacing comes from its own tables (hhea
+// ascender, descender and line gap over head's units per em), so a line is
+// as tall here as on the desktop; the site's file list carries them for
+// WOFF2 files, whose tables are compressed. A font that cannot be used
+// falls back to the browser's sans-serif with typical proportions.
 engineWeb.fonts = {
   byFile: new Map(),
   fallback: { family: 'sans-serif', generic: true, ascent: 0.905, descent: 0.212, gap: 0.033 },
   measuring: null,
   measuringFont: '',
+  registered: 0,
 
   get: function (file) {
     return this.byFile.get(file) || this.fallback;
@@ -58,10 +60,11 @@ engineWeb.fonts = {
   },
 
   // Registers a font file; resolves once the browser can draw with it.
-  add: function (file, bytes) {
+  // lineMetrics: { ascent, descent, gap } per em, when known beforehand.
+  add: function (file, bytes, lineMetrics) {
     var self = this;
-    var metrics = this.readLineMetrics(bytes) || this.fallback;
-    var family = 'engine ' + file.replace(/\.[^.]*$/, '');
+    var metrics = lineMetrics || this.readLineMetrics(bytes) || this.fallback;
+    var family = 'engine font ' + ++this.registered;
     if (typeof FontFace !== 'function' || !document.fonts) return Promise.reject(new Error('no FontFace API'));
     var face = new FontFace(family, bytes);
     return face.load().then(function (loaded) {

@@ -1,47 +1,64 @@
-// Loading before the game starts: the site's file list (files.json, made at
-// build time with every file and its size) names the pictures, fonts and
-// sounds under assets/. Each picture is loaded once, as its "@2x" variant
-// on sharp screens where there is one. Progress goes to the page in bytes.
-// A file that cannot be fetched fails the load (the page offers to try
-// again) rather than start a game with holes in it; a file that arrives but
-// cannot be decoded is drawn as a placeholder, falls back to another font,
-// or stays silent.
+// Loading, in two steps. Before the game starts: the site's file list
+// (files.json: every game file by the name the game knows it by, with the
+// forms it is served in and their sizes) and the pictures of the first
+// frame. Right after the first frame: the fonts, the sounds and the other
+// pictures, in the order the game needs them. Each picture is fetched once,
+// as its "@2x" variant on sharp screens where there is one, in WebP where
+// the browser decodes it. Progress goes to the page in bytes, for the first
+// step only. A file that cannot be fetched fails the load (the page offers
+// to try again) rather than run a game with holes in it; a file that
+// arrives but cannot be decoded is drawn as a placeholder, falls back to
+// another font, or stays silent. Once everything is in, the service worker
+// is asked to keep exactly these files for offline play.
 engineWeb.loader = {
   fileList: 'files.json',
-  assetRoot: 'assets/',
+  // A 1x1 lossy WebP with alpha: browsers that decode it get WebP pictures.
+  webpProbe: 'UklGRkoAAABXRUJQVlA4WAoAAAAQAAAAAAAAAAAAQUxQSAwAAAARBxAR/Q9ERP8DAABWUDggGAAAABQBAJ0BKgEAAQAAAP4AAA3AAP7mtQAAAA==',
+  listing: null,
+  files: new Map(), // the game's name ("images/env1.jpg") -> its entry in the listing
+  decodable: new Set(), // media types this browser decodes
+  kept: [], // { path, file, type } of every file fetched, for the offline copy
+  failed: false,
+  offline: 'pending', // then 'kept', or 'unavailable'
 
   highResolutionName: function (name) {
     var dot = name.lastIndexOf('.');
     return dot < 0 ? name + '@2x' : name.slice(0, dot) + '@2x' + name.slice(dot);
   },
 
-  // The files to load: { path, name, kind, size }.
-  plan: function (listing, highResolution) {
-    var root = this.assetRoot;
-    var sizes = new Map();
-    listing.files.forEach(function (file) {
-      sizes.set(file.path, file.size);
-    });
-    var jobs = [];
+  // The form of a listed file this browser takes: the first it decodes.
+  formOf: function (entry) {
     var self = this;
-    listing.files.forEach(function (file) {
-      if (file.path.indexOf(root) !== 0) return;
-      var parts = file.path.slice(root.length).split('/');
-      if (parts.length !== 2) return;
-      var folder = parts[0], name = parts[1];
-      var path = file.path;
-      if (folder === 'images' && /\.(png|jpe?g|webp)$/i.test(name)) {
-        if (name.indexOf('@2x.') >= 0) return;
-        var sharp = root + 'images/' + self.highResolutionName(name);
-        if (highResolution && sizes.has(sharp)) path = sharp;
-        jobs.push({ path: path, name: name, kind: 'picture', size: sizes.get(path) });
-      } else if (folder === 'fonts' && /\.(ttf|otf|woff2?)$/i.test(name)) {
-        jobs.push({ path: path, name: name, kind: 'font', size: file.size });
-      } else if (folder === 'sounds' && /\.(mp3|ogg|wav|m4a)$/i.test(name)) {
-        jobs.push({ path: path, name: name, kind: 'sound', size: file.size });
-      }
-    });
-    return jobs;
+    return entry.forms.filter(function (form) {
+      return form.type.indexOf('image/') !== 0 || self.decodable.has(form.type);
+    })[0] || null;
+  },
+
+  job: function (entry, name, kind) {
+    var form = this.formOf(entry);
+    return form && { path: form.path, file: entry.file, type: form.type, size: form.size, name: name, kind: kind, entry: entry };
+  },
+
+  // Jobs for pictures by the names the game draws them by.
+  pictureJobs: function (names, highResolution) {
+    var self = this;
+    return names.filter(Boolean).map(function (name) {
+      var entry = (highResolution && self.files.get('images/' + self.highResolutionName(name))) ||
+        self.files.get('images/' + name);
+      var job = entry && self.job(entry, name, 'picture');
+      if (!job) console.warn('picture ' + name + ' is not on the site');
+      return job;
+    }).filter(Boolean);
+  },
+
+  // Jobs for every listed file of a folder ("fonts", "sounds").
+  folderJobs: function (folder, kind) {
+    var self = this;
+    return this.listing.assets.filter(function (entry) {
+      return entry.file.indexOf(folder + '/') === 0;
+    }).map(function (entry) {
+      return self.job(entry, entry.file.slice(folder.length + 1), kind);
+    }).filter(Boolean);
   },
 
   fetchOk: function (path) {
@@ -68,49 +85,130 @@ engineWeb.loader = {
         engineWeb.audio.decode(job.name, bytes);
         return null;
       }
-      return engineWeb.fonts.add(job.name, bytes).catch(function (error) {
+      return engineWeb.fonts.add(job.name, bytes, job.entry.lineMetrics).catch(function (error) {
         console.warn('font ' + job.path + ' cannot be used: ' + error);
       });
     });
   },
 
-  start: function (highResolution) {
+  // Fetches and uses every job; `arrived(job)` after each. Rejects on the first failure.
+  load: function (jobs, arrived) {
     var self = this;
-    var failed = false;
-    var fail = function (error) {
-      if (failed) return;
-      failed = true;
-      console.error('loading failed: ' + error);
-      engineWeb.notify('onLoadFailed', String(error));
-    };
-    this.fetchOk(this.fileList)
-      .then(function (response) {
-        return response.json();
-      })
-      .then(function (listing) {
-        var jobs = self.plan(listing, highResolution);
+    return Promise.all(jobs.map(function (job) {
+      return self.fetchOk(job.path)
+        .then(function (response) {
+          return self.use(job, response);
+        })
+        .then(function () {
+          self.kept.push({ path: job.path, file: job.file, type: job.type });
+          arrived(job);
+        });
+    }));
+  },
+
+  fail: function (error) {
+    if (this.failed) return;
+    this.failed = true;
+    console.error('loading failed: ' + error);
+    engineWeb.notify('onLoadFailed', String(error));
+  },
+
+  detectFormats: function () {
+    var self = this;
+    var bytes = Uint8Array.from(atob(this.webpProbe), function (c) {
+      return c.charCodeAt(0);
+    });
+    return engineWeb.pictures.decode(new Blob([bytes], { type: 'image/webp' })).then(
+      function (image) {
+        if (image.width === 1) self.decodable.add('image/webp');
+      },
+      function () {}).then(function () {
+      self.decodable.add('image/png');
+      self.decodable.add('image/jpeg');
+    });
+  },
+
+  // first, later: the pictures of the first frame and the rest, one name a line.
+  start: function (first, later, highResolution) {
+    var self = this;
+    this.later = later.split('\n');
+    this.highResolution = highResolution;
+    Promise.all([this.fetchOk(this.fileList).then(function (response) {
+      return response.json();
+    }), this.detectFormats()])
+      .then(function (results) {
+        self.listing = results[0];
+        self.listing.assets.forEach(function (entry) {
+          self.files.set(entry.file, entry);
+        });
+        var jobs = self.pictureJobs(first.split('\n'), highResolution);
         var total = 0, done = 0;
         jobs.forEach(function (job) {
           total += job.size || 0;
         });
         engineWeb.notify('onLoadProgress', 0, total);
-        return Promise.all(jobs.map(function (job) {
-          return self.fetchOk(job.path)
-            .then(function (response) {
-              return self.use(job, response);
-            })
-            .then(function () {
-              done += job.size || 0;
-              engineWeb.notify('onLoadProgress', done, total);
-            });
-        }));
+        return self.load(jobs, function (job) {
+          done += job.size || 0;
+          engineWeb.notify('onLoadProgress', done, total);
+        });
       })
       .then(function () {
-        if (!failed) Module['_engine_web_loaded']();
-      }, fail);
+        if (!self.failed) Module['_engine_web_loaded']();
+      }, function (error) {
+        self.fail(error);
+      });
   },
 
   firstFrameDrawn: function () {
     engineWeb.notify('onGameReady');
+    this.loadTheRest();
+  },
+
+  // Fonts first (the first question's text), the sounds (small; a click on
+  // the title's first tap), then the pictures in the game's order.
+  loadTheRest: function () {
+    var self = this;
+    var jobs = this.folderJobs('fonts', 'font')
+      .concat(this.folderJobs('sounds', 'sound'))
+      .concat(this.pictureJobs(this.later, this.highResolution));
+    this.load(jobs, function (job) {
+      if (job.kind === 'picture') Module['_engine_web_redraw']();
+    }).then(function () {
+      self.keepOffline();
+    }, function (error) {
+      self.fail(error);
+    });
+  },
+
+  // Hands the service worker the list of what this page fetched; it copies
+  // them from the browser's cache, so nothing is downloaded twice.
+  keepOffline: function () {
+    var self = this;
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) {
+      this.offline = 'unavailable';
+      return;
+    }
+    var files = this.listing.program.concat(this.kept.map(function (kept) {
+      return kept.path;
+    }));
+    var device = this.kept.map(function (kept) {
+      return { file: kept.file, type: kept.type };
+    });
+    navigator.serviceWorker.ready.then(function (registration) {
+      return new Promise(function (resolve, reject) {
+        var channel = new MessageChannel();
+        channel.port1.onmessage = function (event) {
+          if (event.data && event.data.ok) resolve();
+          else reject(new Error(event.data && event.data.error));
+        };
+        registration.active.postMessage(
+          { type: 'keep', version: self.listing.version, files: files, device: device }, [channel.port2]);
+      });
+    }).then(function () {
+      self.offline = 'kept';
+    }, function (error) {
+      self.offline = 'unavailable';
+      console.warn('offline play unavailable: ' + error);
+    });
   },
 };

@@ -1,0 +1,52 @@
+// What the web backend fetches before the title and after it.
+#include "engine/web/loading_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "app/startup.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+const char* manifest = R"({
+  "screenShapes": {"env1.jpg": [[800,1200],[800,1734]], "title.png": [[800,1200],[800,1734]]},
+  "plateShapes": {"review-button.png": [[420,100],[350,70]]}
+})";
+
+TEST(LoadingPlan, OneShapeOfEachScreenPictureEveryShapeOfAPlateEachNameOnce)
+{
+    const auto variants = engine::PictureVariants::parse(manifest);
+    const auto plan = engine::web::planPictures(variants, {800, 1730}, {"title.png", "review-button.png", "start.png"},
+                                                {"env1.jpg", "title.png", "review-button.png", "hints.png", "env1.jpg"});
+    EXPECT_EQ(plan.first, (Names{"title-800x1734.png", "review-button.png", "review-button-350x70.png", "start.png"}));
+    EXPECT_EQ(plan.later, (Names{"env1-800x1734.jpg", "hints.png"})) << "what the title loaded is not loaded again";
+}
+
+TEST(LoadingPlan, WithoutAManifestThePlainFiles)
+{
+    const auto plan = engine::web::planPictures({}, {800, 1200}, {"title.png"}, {"env1.jpg", "title.png"});
+    EXPECT_EQ(plan.first, (Names{"title.png"}));
+    EXPECT_EQ(plan.later, (Names{"env1.jpg"}));
+    EXPECT_EQ(engine::web::joinLines(plan.first), "title.png");
+    EXPECT_EQ(engine::web::joinLines({"a.png", "b.jpg"}), "a.png\nb.jpg");
+    EXPECT_EQ(engine::web::joinLines({}), "");
+}
+
+// A picture in neither list would never reach a browser.
+TEST(LoadingPlan, TheGameNamesEveryPictureItShips)
+{
+    std::set<std::string> named(trivia::titlePictures().begin(), trivia::titlePictures().end());
+    named.insert(trivia::picturesAfterTitle().begin(), trivia::picturesAfterTitle().end());
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TRIVIA_SOURCE_ASSETS) / "images")) {
+        const auto name = entry.path().filename().string();
+        const auto ext = entry.path().extension();
+        if ((ext != ".png" && ext != ".jpg") || name.find("@2x") != std::string::npos) continue;
+        EXPECT_TRUE(named.count(name)) << name << " is in no list of the game's pictures";
+    }
+}
+
+}  // namespace

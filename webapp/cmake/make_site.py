@@ -1,0 +1,276 @@
+#!/usr/bin/python3
+"""Lays out the web site: the page, the program, and the game's files in the
+forms a browser fetches fastest.
+
+- Pictures: a WebP copy of every picture (lossy, with its alpha where it has
+  one) beside the original, both under names that carry a hash of their bytes.
+- Fonts: subset to the characters the game can draw (every text of the
+  catalogue and the screens, plus Latin-1 and common punctuation for
+  anything else) and shipped as WOFF2, with the line metrics of the
+  original, since the browser side cannot read them out of WOFF2.
+- Sounds: as they are, under hashed names.
+- files.json: every game file by the name the game knows it by, with the
+  forms it is served in; the build's version.
+- sw.js: the service worker, with this build's version and program files.
+- Text files get .br and .gz beside them for servers that send those.
+
+Run as: make_site.py --source DIR --program DIR --site DIR --cache DIR
+"""
+import argparse
+import brotli
+import concurrent.futures
+import glob
+import gzip
+import hashlib
+import json
+import logging
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+WEBP_QUALITY = 82
+HASH_LENGTH = 10
+# The program and page: fetched under fixed names, so they are revalidated
+# on every visit instead of cached for good.
+PROGRAM_FILES = ['./', 'page.js', 'houdini-trivia.js', 'houdini-trivia.wasm', 'manifest.webmanifest', 'files.json']
+COMPRESSIBLE = ('.html', '.js', '.wasm', '.json', '.webmanifest', '.txt', '.svg', '.css')
+PICTURE_TYPES = {'.png': 'image/png', '.jpg': 'image/jpeg', '.jpeg': 'image/jpeg'}
+SOUND_TYPES = {'.mp3': 'audio/mpeg', '.ogg': 'audio/ogg', '.wav': 'audio/wav', '.m4a': 'audio/mp4'}
+# Characters kept in every font beyond the game's own texts: printable
+# ASCII, Latin-1 and general punctuation.
+EXTRA_CODEPOINTS = [*range(0x20, 0x7F), *range(0xA0, 0x100), *range(0x2010, 0x2028), *range(0x2030, 0x205F)]
+
+
+def digest(data):
+    return hashlib.sha256(data).hexdigest()
+
+
+def hashed_name(name, data):
+    stem, ext = os.path.splitext(name)
+    return f'{stem}.{digest(data)[:HASH_LENGTH]}{ext}'
+
+
+def cached(cache, key, make):
+    """The bytes `make()` returns, kept in the cache folder under `key`."""
+    path = os.path.join(cache, key)
+    if os.path.exists(path):
+        with open(path, 'rb') as f:
+            return f.read()
+    data = make()
+    with open(path + '.part', 'wb') as f:
+        f.write(data)
+    os.replace(path + '.part', path)
+    return data
+
+
+def to_webp(source, cache):
+    with open(source, 'rb') as f:
+        original = f.read()
+
+    def make():
+        out = os.path.join(cache, digest(original) + '.out.webp')
+        subprocess.run(['cwebp', '-quiet', '-q', str(WEBP_QUALITY), '-m', '6', '-sharp_yuv', '-alpha_q', '100',
+                        source, '-o', out], check=True)
+        with open(out, 'rb') as f:
+            data = f.read()
+        os.remove(out)
+        return data
+
+    return cached(cache, f'{digest(original)}-q{WEBP_QUALITY}.webp', make)
+
+
+def game_characters(source):
+    texts = [os.path.join(source, 'content', 'questions.json')]
+    for folder in ('screens', 'app'):
+        texts += glob.glob(os.path.join(source, folder, '*.cpp')) + glob.glob(os.path.join(source, folder, '*.h'))
+    characters = set()
+    for path in texts:
+        with open(path, encoding='utf-8') as f:
+            characters |= {ord(c) for c in f.read() if c.isprintable()}
+    return sorted(characters | set(EXTRA_CODEPOINTS))
+
+
+def line_metrics(font):
+    head, hhea = font['head'], font['hhea']
+    return {'ascent': hhea.ascent / head.unitsPerEm, 'descent': -hhea.descent / head.unitsPerEm,
+            'gap': max(0, hhea.lineGap) / head.unitsPerEm}
+
+
+def subset_font(source, codepoints, cache):
+    """WOFF2 bytes of the font cut down to `codepoints`, renamed: a cut-down
+    font may not carry a reserved font name."""
+    with open(source, 'rb') as f:
+        original = f.read()
+    key = digest(original + repr(codepoints).encode() + b'unhinted')[:32] + '.woff2'
+
+    def make():
+        font = TTFont(source)
+        options = subset.Options()
+        options.flavor = 'woff2'
+        options.layout_features = ['*']
+        options.hinting = False  # phones draw at sizes where hinting changes nothing
+        options.name_IDs = []  # names are set below
+        subsetter = subset.Subsetter(options)
+        subsetter.populate(unicodes=codepoints)
+        subsetter.subset(font)
+        family = 'Houdini Trivia Web ' + digest(os.path.basename(source).encode())[:6]
+        for name_id, text in ((1, family), (2, 'Regular'), (4, family), (6, family.replace(' ', '-'))):
+            font['name'].setName(text, name_id, 3, 1, 0x409)
+        out = os.path.join(cache, key + '.out')
+        font.save(out)
+        with open(out, 'rb') as f:
+            data = f.read()
+        os.remove(out)
+        return data
+
+    return cached(cache, key, make), line_metrics(TTFont(source, lazy=True))
+
+
+def write(site, path, data):
+    full = os.path.join(site, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, 'wb') as f:
+        f.write(data)
+
+
+def add_form(site, entry, folder, name, data, media_type):
+    path = f'assets/{folder}/{hashed_name(name, data)}'
+    write(site, path, data)
+    entry['forms'].append({'path': path, 'type': media_type, 'size': len(data)})
+
+
+def lay_out_pictures(source, site, cache):
+    files = sorted(glob.glob(os.path.join(source, 'assets', 'images', '*')))
+    files = [f for f in files if os.path.splitext(f)[1].lower() in PICTURE_TYPES]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
+        webps = list(pool.map(lambda f: to_webp(f, cache), files))
+    entries = []
+    for file, webp in zip(files, webps):
+        name = os.path.basename(file)
+        with open(file, 'rb') as f:
+            original = f.read()
+        entry = {'file': 'images/' + name, 'forms': []}
+        add_form(site, entry, 'images', os.path.splitext(name)[0] + '.webp', webp, 'image/webp')
+        add_form(site, entry, 'images', name, original, PICTURE_TYPES[os.path.splitext(name)[1].lower()])
+        entries.append(entry)
+    return entries
+
+
+def lay_out_fonts(source, site, cache):
+    codepoints = game_characters(source)
+    entries = []
+    for file in sorted(glob.glob(os.path.join(source, 'assets', 'fonts', '*.ttf'))):
+        name = os.path.basename(file)
+        woff2, metrics = subset_font(file, codepoints, cache)
+        entry = {'file': 'fonts/' + name, 'forms': [], 'lineMetrics': metrics}
+        add_form(site, entry, 'fonts', os.path.splitext(name)[0] + '.woff2', woff2, 'font/woff2')
+        entries.append(entry)
+    # The licences go with the fonts, for anyone who looks; the game never fetches them.
+    for licence in glob.glob(os.path.join(source, 'assets', 'fonts', '*.txt')):
+        shutil.copy(licence, os.path.join(site, 'assets', 'fonts'))
+    return entries
+
+
+def lay_out_sounds(source, site):
+    entries = []
+    for file in sorted(glob.glob(os.path.join(source, 'assets', 'sounds', '*'))):
+        name = os.path.basename(file)
+        media_type = SOUND_TYPES.get(os.path.splitext(name)[1].lower())
+        if not media_type:
+            continue
+        with open(file, 'rb') as f:
+            data = f.read()
+        entry = {'file': 'sounds/' + name, 'forms': []}
+        add_form(site, entry, 'sounds', name, data, media_type)
+        entries.append(entry)
+    return entries
+
+
+def lay_out_manifest(source, site):
+    """The app manifest, with only the icons that exist."""
+    with open(os.path.join(source, 'webapp', 'manifest.webmanifest'), encoding='utf-8') as f:
+        manifest = json.load(f)
+    icons = []
+    for icon in manifest.get('icons', []):
+        found = os.path.join(source, 'assets', 'icon', os.path.basename(icon['src']))
+        if os.path.exists(found):
+            icons.append(icon)
+        else:
+            print(f'make_site: no {icon["src"]} yet; left out of the manifest', file=sys.stderr)
+    manifest['icons'] = icons
+    write(site, 'manifest.webmanifest', (json.dumps(manifest, indent=2) + '\n').encode())
+    os.makedirs(os.path.join(site, 'icons'), exist_ok=True)
+    for icon in glob.glob(os.path.join(source, 'assets', 'icon', '*.png')):
+        shutil.copy(icon, os.path.join(site, 'icons'))
+
+
+def page_icons(source):
+    """The icons the page itself links to: the browser fetches them with the page."""
+    with open(os.path.join(source, 'webapp', 'index.html'), encoding='utf-8') as f:
+        page = f.read()
+    return re.findall(r'<link rel="icon"[^>]*href="([^"]+)"', page)
+
+
+def compress_text_files(site):
+    for folder, _, names in os.walk(site):
+        for name in names:
+            if not name.endswith(COMPRESSIBLE):
+                continue
+            path = os.path.join(folder, name)
+            with open(path, 'rb') as f:
+                data = f.read()
+            for suffix, packed in (('.br', brotli.compress(data, quality=11)), ('.gz', gzip.compress(data, 9, mtime=0))):
+                if len(packed) < len(data) * 0.9:
+                    with open(path + suffix, 'wb') as f:
+                        f.write(packed)
+
+
+def site_version(site):
+    """A hash of every file of the site: it changes whenever any file does."""
+    lines = []
+    for folder, _, names in os.walk(site):
+        for name in names:
+            path = os.path.join(folder, name)
+            with open(path, 'rb') as f:
+                lines.append(f'{os.path.relpath(path, site)} {digest(f.read())}')
+    return digest('\n'.join(sorted(lines)).encode())[:16]
+
+
+def main():
+    logging.getLogger('fontTools').setLevel(logging.ERROR)
+    parser = argparse.ArgumentParser()
+    for option in ('source', 'program', 'site', 'cache'):
+        parser.add_argument('--' + option, required=True)
+    args = parser.parse_args()
+    source, site = os.path.abspath(args.source), os.path.abspath(args.site)
+    if (source + os.sep).startswith(site + os.sep):
+        sys.exit(f'make_site: the site folder must not hold the source tree: {site}')
+    os.makedirs(args.cache, exist_ok=True)
+    shutil.rmtree(site, ignore_errors=True)
+    os.makedirs(site)
+
+    for name in ('index.html', 'page.js'):
+        shutil.copy(os.path.join(source, 'webapp', name), site)
+    for name in ('houdini-trivia.js', 'houdini-trivia.wasm'):
+        shutil.copy(os.path.join(args.program, name), site)
+    lay_out_manifest(source, site)
+    assets = lay_out_pictures(source, site, args.cache) + lay_out_fonts(source, site, args.cache) \
+        + lay_out_sounds(source, site)
+
+    version = site_version(site)
+    listing = {'version': version, 'program': PROGRAM_FILES + page_icons(source), 'assets': assets}
+    write(site, 'files.json', (json.dumps(listing, indent=1) + '\n').encode())
+    with open(os.path.join(source, 'webapp', 'sw.js.in'), encoding='utf-8') as f:
+        worker = f.read().replace('@SITE_VERSION@', version)
+    write(site, 'sw.js', worker.encode())
+    compress_text_files(site)
+    print(f'web site {version} in {site}')
+
+
+if __name__ == '__main__':
+    main()
