@@ -7,7 +7,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 (cd "$build_dir" && cpack -G DEB -B "$work/out" >/dev/null)
 deb=$(ls "$work"/out/*.deb)
-dpkg-deb --info "$deb" | grep -q "Depends:.*libsdl2-ttf" || { echo "package lacks its SDL dependencies"; exit 1; }
+# Read whole first: grep -q stops early, and with pipefail the writer's SIGPIPE would fail the check.
+info=$(dpkg-deb --info "$deb")
+grep -q "Depends:.*libsdl2-ttf" <<<"$info" || { echo "package lacks its SDL dependencies"; exit 1; }
 dpkg-deb -x "$deb" "$work/root"
 for f in usr/bin/houdini-trivia usr/bin/houdini-trivia-sim usr/share/applications/houdini-trivia.desktop \
          usr/share/houdini-trivia/assets/images/env1.jpg usr/share/houdini-trivia/assets/fonts/CaveatBrush-Regular.ttf \

@@ -41,7 +41,7 @@ TEST(LoadingPlan, TheGameNamesEveryPictureItShips)
 {
     std::set<std::string> named(trivia::titlePictures().begin(), trivia::titlePictures().end());
     named.insert(trivia::picturesAfterTitle().begin(), trivia::picturesAfterTitle().end());
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TRIVIA_SOURCE_ASSETS) / "images")) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(SOURCE_TREE_ASSETS) / "images")) {
         const auto name = entry.path().filename().string();
         const auto ext = entry.path().extension();
         if ((ext != ".png" && ext != ".jpg") || name.find("@2x") != std::string::npos) continue;
