@@ -80,13 +80,30 @@ TEST(DirectoryStoreFiles, NamesCannotLeaveTheFolder)
     EXPECT_FALSE(fs::exists(folder.path / "escape.store"));
 }
 
-TEST(DirectoryStoreFiles, ADirectoryWhereTheFileShouldBeCountsAsAbsent)
+TEST(DirectoryStoreFiles, ADirectoryWhereTheFileShouldBeCountsAsAbsentUntilSetAside)
 {
     TempFolder folder;
     fs::create_directories(folder.path / "hints.store");
     engine::DirectoryStoreFiles files(folder.path);
     EXPECT_EQ(files.read("hints"), std::nullopt);
     EXPECT_FALSE(files.write("hints", "x"));  // the rename cannot replace a directory
+    EXPECT_EQ(files.setAside("hints").newName, "hints.store.unreadable-1");
+    EXPECT_TRUE(files.write("hints", "x"));
+    EXPECT_EQ(files.setAside("absent").outcome, engine::SetAside::Outcome::NothingThere);
+}
+
+TEST(DirectoryStoreFiles, SettingAsideNeverReplacesAnEarlierRecordSetAside)
+{
+    TempFolder folder;
+    engine::DirectoryStoreFiles files(folder.path);
+    for (const char* junk : {"first", "second"}) {
+        std::ofstream(folder.path / "hints.store") << junk;
+        engine::Store store(files, "hints");
+        EXPECT_EQ(store.setAside().outcome, engine::SetAside::Outcome::Moved);
+    }
+    std::ifstream first(folder.path / "hints.store.unreadable-1"), second(folder.path / "hints.store.unreadable-2");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), "first");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(second), {}), "second");
 }
 
 struct Counters {
@@ -118,9 +135,12 @@ TEST(SavedCounters, StoredValuesAreLoadedAndZeroIsNotReseeded)
     c.memory.files()["hints"] = engine::encodeStore({{"hints", 47}});
     c.load();
     EXPECT_EQ(c.state.Skips, 0);
-    EXPECT_EQ(c.state.Removes, 50);  // unreadable counts as absent
+    EXPECT_EQ(c.state.Removes, 50);  // unreadable counts as absent, once set aside
     EXPECT_EQ(c.state.Hints, 47);
     EXPECT_EQ(c.files.saves(), (std::vector<std::string>{"removes"}));
+    EXPECT_EQ(c.memory.files()["removes.unreadable-1"], "corrupt");
+    EXPECT_EQ(c.console.lines().front(),
+              "the store \"removes\" could not be read; it was kept as \"removes.unreadable-1\"");
 }
 
 // A file layer whose saves fail, as on a full or read-only disk.
@@ -128,6 +148,26 @@ struct FailingFiles final : engine::StoreFiles {
     std::optional<std::string> read(const std::string&) override { return std::nullopt; }
     bool write(const std::string&, const std::string&) override { return false; }
 };
+
+// An unreadable record that cannot be moved away either (a read-only folder).
+struct StuckFiles final : engine::StoreFiles {
+    int writes = 0;
+    std::optional<std::string> read(const std::string&) override { return std::nullopt; }
+    bool write(const std::string&, const std::string&) override { return ++writes, true; }
+    engine::SetAside setAside(const std::string&) override { return {engine::SetAside::Outcome::Failed, {}}; }
+};
+
+TEST(SavedCounters, ARecordThatCannotBeSetAsideIsNeverOverwritten)
+{
+    StuckFiles files;
+    engine::headless::Console console;
+    trivia::GameState state;
+    trivia::loadCounters(files, state, console);
+    EXPECT_EQ(files.writes, 0);
+    EXPECT_EQ(state.Hints, 50);
+    EXPECT_EQ(console.lines().front(),
+              "the store \"skips\" could not be read nor set aside; it is left as it is and not saved");
+}
 
 TEST(SavedCounters, AFailedSeedKeepsTheGameGoingAndOnlyTellsTheConsole)
 {
