@@ -98,8 +98,9 @@ TEST(HostileStoreFolder, NothingPlantedInTheFolderHangsTricksOrSilentlyReplacesA
         }
         EXPECT_EQ(fileContents(folder.path / "victim.txt"), victimBefore);
         EXPECT_EQ(fs::symlink_status(folder.data() / "hints.store").type(), fs::file_type::regular);
-        if (c.setAside)
+        if (c.setAside) {
             EXPECT_EQ(fs::symlink_status(folder.data() / "hints.store.unreadable-1").type(), c.asideType);
+        }
     }
 }
 
