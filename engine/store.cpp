@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/atomic_file.h"
 #include "engine/regular_file.h"
 
 namespace engine {
@@ -28,18 +29,6 @@ bool validKey(std::string_view key)
 // Store names become file names: only plain names are allowed, so a name can
 // never reach outside the store folder.
 bool validName(const std::string& name) { return validKey(name); }
-
-bool writeAll(int fd, const std::string& contents)
-{
-    std::size_t written = 0;
-    while (written < contents.size()) {
-        const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 // rename() that fails with EEXIST instead of replacing what is at `to`.
 int renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to)
@@ -108,25 +97,7 @@ bool DirectoryStoreFiles::write(const std::string& name, const std::string& cont
     if (!validName(name)) return false;
     std::error_code error;
     std::filesystem::create_directories(m_folder, error);
-    const auto target = pathOf(name);
-    // mkostemp creates the file exclusively under a fresh name: nothing
-    // planted in the folder (a link, a FIFO, another copy's file) is opened.
-    std::string temporary = (m_folder / (name + ".store.tmp-XXXXXX")).string();
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool written = writeAll(fd, contents);
-    const bool flushed = written && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !flushed || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    const int dir = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    return replaceFile(pathOf(name), contents).empty();
 }
 
 SetAside DirectoryStoreFiles::setAside(const std::string& name)

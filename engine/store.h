@@ -30,11 +30,10 @@ public:
     virtual SetAside setAside(const std::string&) { return {}; }
 };
 
-// One file per store in a folder, replaced atomically: the new contents go
-// to a temporary file of a unique name, created afresh, flushed to disk and
-// renamed over the old one. A crash during a save leaves the old store or
-// the new, and two copies of the game saving at once never share a
-// temporary file, so neither can leave a store empty or torn. Reads take
+// One file per store in a folder, replaced atomically (engine/atomic_file.h):
+// a crash during a save leaves the old store or the new, and two copies of
+// the game saving at once never share a temporary file, so neither can
+// leave a store empty or torn. Reads take
 // only regular files of at most maxStoreBytes and never follow a link.
 class DirectoryStoreFiles final : public StoreFiles {
 public:

@@ -252,9 +252,10 @@ void Simulator::execute(const std::string& rawLine, std::ostream& out)
         expectArguments(words, 1, 1);
         if (!m_options.allowSnapshots) throw CommandError("snapshots are switched off");
         const auto box = engine::fitContent(engine.area, m_options.screenWidth, m_options.screenHeight);
+        std::string problem;
         if (!engine::writeSnapshot(engine.stage, engine::findAssetRoot(), m_fonts, m_options.screenWidth,
-                                   m_options.screenHeight, usesHighResolution(box.scale), words[1]))
-            throw CommandError("cannot write the snapshot " + shownWord(words[1]));
+                                   m_options.screenHeight, usesHighResolution(box.scale), words[1], &problem))
+            throw CommandError("cannot write the snapshot " + shownWord(words[1]) + ": " + problem);
     } else {
         throw CommandError("unknown command " + shownWord(command));
     }
