@@ -183,6 +183,7 @@ int runGame(const GameHooks& hooks, const RunOptions& options)
 
     StageRenderer stageRenderer(renderer.get(), assetRoot, fonts, &loader);
     GameLoop loop(window.get(), renderer.get(), engine, stageRenderer, hooks, [] { return SDL_GetTicks64(); });
+    loop.holdLinksDuringTouches(&system.heldLinks());
 
     // The first frame, then what can wait for it.
     bool running = loop.iterate();
