@@ -157,27 +157,32 @@ struct StuckFiles final : engine::StoreFiles {
     engine::SetAside setAside(const std::string&) override { return {engine::SetAside::Outcome::Failed, {}}; }
 };
 
-TEST(SavedCounters, ARecordThatCannotBeSetAsideIsNeverOverwritten)
+// Stores that cannot be saved, or are never overwritten: the game goes on
+// with the seeds in memory and only the console hears of it.
+TEST(SavedCounters, StoresThatCannotBeSavedKeepTheGameGoingAndOnlyTellTheConsole)
 {
-    StuckFiles files;
-    engine::headless::Console console;
-    trivia::GameState state;
-    trivia::loadCounters(files, state, console);
-    EXPECT_EQ(files.writes, 0);
-    EXPECT_EQ(state.Hints, 50);
-    EXPECT_EQ(console.lines().front(),
-              "the store \"skips\" could not be read nor set aside; it is left as it is and not saved");
-}
-
-TEST(SavedCounters, AFailedSeedKeepsTheGameGoingAndOnlyTellsTheConsole)
-{
-    FailingFiles files;
-    engine::headless::Console console;
-    trivia::GameState state;
-    trivia::loadCounters(files, state, console);
-    EXPECT_EQ(state.Hints, 50);
-    ASSERT_EQ(console.lines().size(), 4u);
-    EXPECT_EQ(console.lines()[0], "could not save the store \"skips\"");
+    FailingFiles failing;
+    StuckFiles stuck;
+    const struct {
+        const char* what;
+        engine::StoreFiles& files;
+        std::size_t consoleLines;
+        const char* firstLine;
+    } cases[] = {
+        {"every save fails", failing, 4, "could not save the store \"skips\""},
+        {"an unreadable record that cannot be set aside", stuck, 7,
+         "the store \"skips\" could not be read nor set aside; it is left as it is and not saved"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::headless::Console console;
+        trivia::GameState state;
+        trivia::loadCounters(c.files, state, console);
+        EXPECT_EQ(state.Hints, 50);
+        ASSERT_EQ(console.lines().size(), c.consoleLines);
+        EXPECT_EQ(console.lines()[0], c.firstLine);
+    }
+    EXPECT_EQ(stuck.writes, 0) << "a record that could not be set aside is never overwritten";
 }
 
 }  // namespace
