@@ -1,13 +1,16 @@
 #include "engine/store.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/atomic_file.h"
+#include "engine/regular_file.h"
 
 namespace engine {
 
@@ -26,6 +29,21 @@ bool validKey(std::string_view key)
 // Store names become file names: only plain names are allowed, so a name can
 // never reach outside the store folder.
 bool validName(const std::string& name) { return validKey(name); }
+
+// rename() that fails with EEXIST instead of replacing what is at `to`.
+int renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+#if defined(__linux__) && defined(RENAME_NOREPLACE)
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+#endif
+    struct stat info {};
+    if (::lstat(to.c_str(), &info) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return std::rename(from.c_str(), to.c_str());
+}
 }  // namespace
 
 std::string encodeStore(const StoreValues& values)
@@ -69,15 +87,9 @@ std::filesystem::path DirectoryStoreFiles::pathOf(const std::string& name) const
 std::optional<std::string> DirectoryStoreFiles::read(const std::string& name)
 {
     if (!validName(name)) return std::nullopt;
-    std::error_code error;
-    const auto path = pathOf(name);
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return contents.str();
+    auto file = readRegularFile(pathOf(name), maxStoreBytes, Links::Refuse);
+    if (!file.read()) return std::nullopt;
+    return std::move(file.bytes);
 }
 
 bool DirectoryStoreFiles::write(const std::string& name, const std::string& contents)
@@ -85,38 +97,32 @@ bool DirectoryStoreFiles::write(const std::string& name, const std::string& cont
     if (!validName(name)) return false;
     std::error_code error;
     std::filesystem::create_directories(m_folder, error);
-    const auto target = pathOf(name);
-    const auto temporary = m_folder / (name + ".store.tmp");
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    std::size_t written = 0;
-    while (written < contents.size()) {
-        const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
-        if (n <= 0) {
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
+    return replaceFile(pathOf(name), contents).empty();
+}
+
+SetAside DirectoryStoreFiles::setAside(const std::string& name)
+{
+    if (!validName(name)) return {};
+    const auto path = pathOf(name);
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return {errno == ENOENT ? SetAside::Outcome::NothingThere : SetAside::Outcome::Failed, {}};
+    for (int n = 1; n <= 1000; ++n) {
+        std::string newName = name + ".store.unreadable-" + std::to_string(n);
+        if (renameWithoutReplacing(path, m_folder / newName) == 0) return {SetAside::Outcome::Moved, std::move(newName)};
+        if (errno == ENOENT) return {};  // gone meanwhile (another copy set it aside)
+        if (errno != EEXIST && errno != ENOTEMPTY) break;
     }
-    const bool flushed = ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !flushed || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    const int dir = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    return {SetAside::Outcome::Failed, {}};
 }
 
 Store::Store(StoreFiles& files, std::string name) : m_files(files), m_name(std::move(name))
 {
-    if (auto contents = m_files.read(m_name))
-        if (auto values = decodeStore(*contents)) m_values = std::move(*values);
+    const auto contents = m_files.read(m_name);
+    auto values = contents ? decodeStore(*contents) : std::nullopt;
+    if (values)
+        m_values = std::move(*values);
+    else
+        m_setAside = m_files.setAside(m_name);
 }
 
 std::optional<std::int64_t> Store::get(const std::string& key) const
@@ -128,6 +134,11 @@ std::optional<std::int64_t> Store::get(const std::string& key) const
 
 void Store::put(const std::string& key, std::int64_t value) { m_values[key] = value; }
 
-bool Store::save() { return m_files.write(m_name, encodeStore(m_values)); }
+bool Store::save()
+{
+    // A record that could be neither read nor moved away is never overwritten.
+    if (m_setAside.outcome == SetAside::Outcome::Failed) return false;
+    return m_files.write(m_name, encodeStore(m_values));
+}
 
 }  // namespace engine

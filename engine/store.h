@@ -11,26 +11,50 @@
 
 namespace engine {
 
-// Where store records live. Both calls report failure rather than throw.
+// What became of a record that is there but cannot be used.
+struct SetAside {
+    enum class Outcome { NothingThere, Moved, Failed };
+    Outcome outcome = Outcome::NothingThere;
+    std::string newName;  // when moved: where the old record now lives
+};
+
+// Where store records live. Every call reports failure rather than throw.
 class StoreFiles {
 public:
     virtual ~StoreFiles() = default;
     virtual std::optional<std::string> read(const std::string& name) = 0;       // nothing when absent or unreadable
     virtual bool write(const std::string& name, const std::string& contents) = 0;  // replaces the whole record
+    // Moves a record that could not be read out of the way, under a new name,
+    // so that writing a fresh one does not destroy it. A layer whose records
+    // are always readable has nothing to move.
+    virtual SetAside setAside(const std::string&) { return {}; }
 };
 
-// One file per store in a folder, replaced atomically: the new contents go
-// to a temporary file that is flushed to disk and renamed over the old one,
-// so a crash during a save leaves the old store or the new, never a broken one.
+// One file per store in a folder, replaced atomically (engine/atomic_file.h):
+// a crash during a save leaves the old store or the new, and two copies of
+// the game saving at once never share a temporary file, so neither can
+// leave a store empty or torn. Reads take
+// only regular files of at most maxStoreBytes and never follow a link.
 class DirectoryStoreFiles final : public StoreFiles {
 public:
+    static constexpr std::size_t maxStoreBytes = 16 * 1024;
+
     explicit DirectoryStoreFiles(std::filesystem::path folder) : m_folder(std::move(folder)) {}
     std::optional<std::string> read(const std::string& name) override;
     bool write(const std::string& name, const std::string& contents) override;
+    SetAside setAside(const std::string& name) override;  // renamed to "<name>.store.unreadable-N"
     std::filesystem::path pathOf(const std::string& name) const;
 
 private:
     std::filesystem::path m_folder;
+};
+
+// A file layer that keeps nothing: every read finds nothing and every
+// write fails. For a game that has nowhere safe to save.
+class NoStoreFiles final : public StoreFiles {
+public:
+    std::optional<std::string> read(const std::string&) override { return std::nullopt; }
+    bool write(const std::string&, const std::string&) override { return false; }
 };
 
 using StoreValues = std::map<std::string, std::int64_t>;
@@ -43,7 +67,9 @@ constexpr std::int64_t maxStoreValue = 1'000'000'000;
 std::string encodeStore(const StoreValues& values);
 std::optional<StoreValues> decodeStore(const std::string& contents);
 
-// A named store opened from the file layer.
+// A named store opened from the file layer. A record that is there but
+// cannot be read is set aside when the store opens, so the next save cannot
+// destroy it; one that cannot be set aside is never overwritten.
 class Store final {
 public:
     Store(StoreFiles& files, std::string name);
@@ -51,11 +77,13 @@ public:
     std::optional<std::int64_t> get(const std::string& key) const;
     void put(const std::string& key, std::int64_t value);
     bool save();  // false when the file layer failed; the values stay in memory
+    const SetAside& setAside() const { return m_setAside; }  // what opening did with an unreadable record
 
 private:
     StoreFiles& m_files;
     std::string m_name;
     StoreValues m_values;
+    SetAside m_setAside;
 };
 
 }  // namespace engine

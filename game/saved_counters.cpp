@@ -10,6 +10,20 @@ void saveCounter(engine::Store& store, int value, engine::Console& console)
     if (!store.save()) console.print("could not save the store \"" + store.name() + "\"");
 }
 
+namespace {
+// A store that was there but could not be read is about to be seeded: say
+// where the old record went, or that it stays put and is not overwritten.
+void reportSetAside(const engine::Store& store, engine::Console& console)
+{
+    const auto& aside = store.setAside();
+    using Outcome = engine::SetAside::Outcome;
+    if (aside.outcome == Outcome::Moved)
+        console.print("the store \"" + store.name() + "\" could not be read; it was kept as \"" + aside.newName + "\"");
+    else if (aside.outcome == Outcome::Failed)
+        console.print("the store \"" + store.name() + "\" could not be read nor set aside; it is left as it is and not saved");
+}
+}  // namespace
+
 SavedCounters loadCounters(engine::StoreFiles& files, GameState& state, engine::Console& console)
 {
     SavedCounters counters;
@@ -22,6 +36,8 @@ SavedCounters loadCounters(engine::StoreFiles& files, GameState& state, engine::
         int& field;
         std::optional<std::int64_t> loaded;
     };
+    for (const engine::Store* store : {counters.myData1.get(), counters.myData2.get(), counters.myData3.get()})
+        reportSetAside(*store, console);
     Counter all[] = {{*counters.myData1, state.Skips, {}},
                      {*counters.myData2, state.Removes, {}},
                      {*counters.myData3, state.Hints, {}}};

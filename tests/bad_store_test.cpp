@@ -48,24 +48,6 @@ TEST(BadStoreFiles, UnreadableContentsCountAsAbsentAndAreSeeded)
     }
 }
 
-TEST(BadStoreFiles, ADirectoryWhereAStoreShouldBe)
-{
-    const fs::path folder = fs::temp_directory_path() / ("trivia-bad-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder / "hints.store");
-    {
-        trivia::sim::Options options;
-        options.dataFolder = folder;
-        SimGame game(options);
-        game.run("tap start; wait 200; tap hint");
-        const auto state = game.state();
-        EXPECT_EQ(state["Hints"], 49);
-        EXPECT_EQ(state["stores"]["hints"], nullptr);
-        EXPECT_EQ(state["stores"]["skips"], 50);
-        EXPECT_EQ(state["console"].back(), "could not save the store \"hints\"");
-    }
-    fs::remove_all(folder);
-}
-
 // A file layer with faults: reads that fail (an unreadable file) and writes
 // that fail (a data folder that cannot be written).
 struct FaultyFiles final : engine::StoreFiles {

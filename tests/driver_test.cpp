@@ -7,9 +7,15 @@
 #include <string>
 
 #include <nlohmann/json.hpp>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Result {
     int status;
@@ -61,6 +67,13 @@ TEST(Driver, ABadLineStopsWithStatusTwoNamingTheLine)
         {"set colour 3\n", "line 1", 0},
         {"press-at 1\n", "line 1", 0},
         {"wait -5\n", "line 1", 0},
+        {"open nosuchscreen\n", "line 1: no screen is named \"nosuchscreen\"", 0},
+        {"state\nset level 999999999999\n", "line 2: level out of range", 1},
+        {"set Hints -2147483649\n", "line 1: Hints out of range", 0},
+        {"tap-at inf 5\n", "line 1: x out of range", 0},
+        {"press-at 5 -1e300\n", "line 1: y out of range", 0},
+        {"tap-at nan 5\n", "line 1: bad x", 0},
+        {"open ques1 99999999999999999999\n", "line 1: fade out of range", 0},
     };
     for (const auto& c : cases) {
         const auto result = runDriver(c.script);
@@ -81,7 +94,59 @@ TEST(Driver, OptionsSetScreenPlatformSeedAndDataFolder)
     EXPECT_EQ(nlohmann::json::parse(result.out)["saves"], nlohmann::json::array());
     std::system(("rm -rf " + folder).c_str());
     EXPECT_EQ(runDriver("", "--screen 0x5").status, 2);
+    EXPECT_EQ(runDriver("", "--screen 99999999999x5").status, 2);
+    EXPECT_EQ(runDriver("", "--seed -1").status, 2);
+    const auto noFolder = runDriver("state\n", "--data ''");
+    EXPECT_EQ(noFolder.status, 2);
+    EXPECT_NE(noFolder.err.find("--data needs a folder"), std::string::npos) << noFolder.err;
     EXPECT_EQ(runDriver("", "--bogus").status, 2);
+}
+
+TEST(Driver, MessagesCutLongWordsAndHideControlCharacters)
+{
+    const auto result = runDriver("tap \x1b[2J" + std::string(10'000'000, 'x') + "\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_LT(result.err.size(), 200u) << result.err.substr(0, 200);
+    EXPECT_NE(result.err.find("\"?[2Jxxx"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("... (10000004 bytes)\""), std::string::npos) << result.err;
+}
+
+// Ended by a signal while waiting for its next line, the driver removes its
+// temporary data folder (under TMPDIR) and exits with 128 + the signal.
+TEST(Driver, SigtermAndSigintRemoveTheTemporaryDataFolder)
+{
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const fs::path tmp = fs::temp_directory_path() / ("trivia-driver-tmp-" + std::to_string(std::random_device{}()));
+        fs::create_directories(tmp);
+        int input[2], output[2];
+        ASSERT_EQ(pipe(input), 0);
+        ASSERT_EQ(pipe(output), 0);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            dup2(input[0], 0);
+            dup2(output[1], 1);
+            close(input[1]);
+            close(output[0]);
+            setenv("TMPDIR", tmp.c_str(), 1);
+            execl(TRIVIA_SIM_PATH, TRIVIA_SIM_PATH, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(input[0]);
+        close(output[1]);
+        ASSERT_EQ(write(input[1], "state\n", 6), 6);
+        char c = 0;  // the first byte of the state line: start-up is over and the folder exists
+        ASSERT_EQ(read(output[0], &c, 1), 1);
+        EXPECT_FALSE(fs::is_empty(tmp));
+        kill(pid, signal);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        close(input[1]);
+        close(output[0]);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + signal) << status;
+        EXPECT_TRUE(fs::is_empty(tmp));
+        fs::remove_all(tmp);
+    }
 }
 
 }  // namespace

@@ -80,13 +80,30 @@ TEST(DirectoryStoreFiles, NamesCannotLeaveTheFolder)
     EXPECT_FALSE(fs::exists(folder.path / "escape.store"));
 }
 
-TEST(DirectoryStoreFiles, ADirectoryWhereTheFileShouldBeCountsAsAbsent)
+TEST(DirectoryStoreFiles, ADirectoryWhereTheFileShouldBeCountsAsAbsentUntilSetAside)
 {
     TempFolder folder;
     fs::create_directories(folder.path / "hints.store");
     engine::DirectoryStoreFiles files(folder.path);
     EXPECT_EQ(files.read("hints"), std::nullopt);
     EXPECT_FALSE(files.write("hints", "x"));  // the rename cannot replace a directory
+    EXPECT_EQ(files.setAside("hints").newName, "hints.store.unreadable-1");
+    EXPECT_TRUE(files.write("hints", "x"));
+    EXPECT_EQ(files.setAside("absent").outcome, engine::SetAside::Outcome::NothingThere);
+}
+
+TEST(DirectoryStoreFiles, SettingAsideNeverReplacesAnEarlierRecordSetAside)
+{
+    TempFolder folder;
+    engine::DirectoryStoreFiles files(folder.path);
+    for (const char* junk : {"first", "second"}) {
+        std::ofstream(folder.path / "hints.store") << junk;
+        engine::Store store(files, "hints");
+        EXPECT_EQ(store.setAside().outcome, engine::SetAside::Outcome::Moved);
+    }
+    std::ifstream first(folder.path / "hints.store.unreadable-1"), second(folder.path / "hints.store.unreadable-2");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), "first");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(second), {}), "second");
 }
 
 struct Counters {
@@ -118,9 +135,12 @@ TEST(SavedCounters, StoredValuesAreLoadedAndZeroIsNotReseeded)
     c.memory.files()["hints"] = engine::encodeStore({{"hints", 47}});
     c.load();
     EXPECT_EQ(c.state.Skips, 0);
-    EXPECT_EQ(c.state.Removes, 50);  // unreadable counts as absent
+    EXPECT_EQ(c.state.Removes, 50);  // unreadable counts as absent, once set aside
     EXPECT_EQ(c.state.Hints, 47);
     EXPECT_EQ(c.files.saves(), (std::vector<std::string>{"removes"}));
+    EXPECT_EQ(c.memory.files()["removes.unreadable-1"], "corrupt");
+    EXPECT_EQ(c.console.lines().front(),
+              "the store \"removes\" could not be read; it was kept as \"removes.unreadable-1\"");
 }
 
 // A file layer whose saves fail, as on a full or read-only disk.
@@ -129,15 +149,40 @@ struct FailingFiles final : engine::StoreFiles {
     bool write(const std::string&, const std::string&) override { return false; }
 };
 
-TEST(SavedCounters, AFailedSeedKeepsTheGameGoingAndOnlyTellsTheConsole)
+// An unreadable record that cannot be moved away either (a read-only folder).
+struct StuckFiles final : engine::StoreFiles {
+    int writes = 0;
+    std::optional<std::string> read(const std::string&) override { return std::nullopt; }
+    bool write(const std::string&, const std::string&) override { return ++writes, true; }
+    engine::SetAside setAside(const std::string&) override { return {engine::SetAside::Outcome::Failed, {}}; }
+};
+
+// Stores that cannot be saved, or are never overwritten: the game goes on
+// with the seeds in memory and only the console hears of it.
+TEST(SavedCounters, StoresThatCannotBeSavedKeepTheGameGoingAndOnlyTellTheConsole)
 {
-    FailingFiles files;
-    engine::headless::Console console;
-    trivia::GameState state;
-    trivia::loadCounters(files, state, console);
-    EXPECT_EQ(state.Hints, 50);
-    ASSERT_EQ(console.lines().size(), 4u);
-    EXPECT_EQ(console.lines()[0], "could not save the store \"skips\"");
+    FailingFiles failing;
+    StuckFiles stuck;
+    const struct {
+        const char* what;
+        engine::StoreFiles& files;
+        std::size_t consoleLines;
+        const char* firstLine;
+    } cases[] = {
+        {"every save fails", failing, 4, "could not save the store \"skips\""},
+        {"an unreadable record that cannot be set aside", stuck, 7,
+         "the store \"skips\" could not be read nor set aside; it is left as it is and not saved"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::headless::Console console;
+        trivia::GameState state;
+        trivia::loadCounters(c.files, state, console);
+        EXPECT_EQ(state.Hints, 50);
+        ASSERT_EQ(console.lines().size(), c.consoleLines);
+        EXPECT_EQ(console.lines()[0], c.firstLine);
+    }
+    EXPECT_EQ(stuck.writes, 0) << "a record that could not be set aside is never overwritten";
 }
 
 }  // namespace

@@ -109,6 +109,7 @@ public:
         m_lastWritten[name] = contents;
         return m_inner.write(name, contents);
     }
+    SetAside setAside(const std::string& name) override { return m_inner.setAside(name); }
     const std::vector<std::string>& saves() const { return m_saves; }
     // What the latest save of a store wrote, or nothing.
     const std::string* lastWritten(const std::string& name) const
@@ -136,6 +137,16 @@ public:
     {
         m_files[name] = contents;
         return true;
+    }
+    SetAside setAside(const std::string& name) override
+    {
+        const auto it = m_files.find(name);
+        if (it == m_files.end()) return {};
+        std::string newName;
+        for (int n = 1; newName.empty() || m_files.count(newName); ++n) newName = name + ".unreadable-" + std::to_string(n);
+        m_files[newName] = std::move(it->second);
+        m_files.erase(name);
+        return {SetAside::Outcome::Moved, newName};
     }
     std::map<std::string, std::string>& files() { return m_files; }
 

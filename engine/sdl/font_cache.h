@@ -1,7 +1,9 @@
 // The bundled fonts, opened with SDL_ttf at whole pixel sizes. Each file is
-// read into memory once and every size is opened from that copy. A font
-// file that is missing or unreadable falls back to another bundled font;
-// when none can be opened at all, font() gives null and callers estimate.
+// read into memory once (only a regular file of at most maxFontBytes) and
+// every size is opened from that copy. A font file that is missing, is not
+// a regular file, or opens but cannot draw falls back to another bundled
+// font, with one line on stderr; when none can be used at all, font() gives
+// null and callers estimate.
 // Not thread-safe, except preload(), which may run on a worker thread.
 #pragma once
 
@@ -21,6 +23,8 @@ namespace engine::sdl {
 
 class FontCache final {
 public:
+    static constexpr std::size_t maxFontBytes = 32 * 1024 * 1024;
+
     FontCache(std::filesystem::path folder, FontFiles files);
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
@@ -37,12 +41,15 @@ public:
 private:
     const std::vector<unsigned char>* bytesOf(const std::string& file);
     FontPtr open(const std::string& file, int pixelSize);
+    FontPtr openDrawable(const std::string& file);
+    std::string problemWith(const std::string& file);
 
     TtfLibrary m_library;  // first member: SDL_ttf outlives every font below
     std::filesystem::path m_folder;
     FontFiles m_files;
     std::mutex m_bytesMutex;
     std::map<std::string, std::optional<std::vector<unsigned char>>> m_bytes;  // file -> contents
+    std::map<std::string, std::string> m_problems;                              // file -> why it was not read
     std::map<std::string, std::string, std::less<>> m_roles;                  // role -> usable file
     std::map<std::pair<std::string, int>, FontPtr> m_fonts;                     // (file, px) -> font
 };

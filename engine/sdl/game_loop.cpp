@@ -83,8 +83,10 @@ void GameLoop::touch(TouchPhase phase, double pixelX, double pixelY)
 {
     m_lastX = pixelX;
     m_lastY = pixelY;
-    if (m_box.scale <= 0) return;
-    m_engine.stage.touch(phase, (pixelX - m_box.offsetX) / m_box.scale, (pixelY - m_box.offsetY) / m_box.scale);
+    if (m_links && phase == TouchPhase::Began) m_links->touchBegan();
+    if (m_box.scale > 0)
+        m_engine.stage.touch(phase, (pixelX - m_box.offsetX) / m_box.scale, (pixelY - m_box.offsetY) / m_box.scale);
+    if (m_links && (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)) m_links->touchEnded();
 }
 
 void GameLoop::handleWindowEvent(const SDL_Event& event)

@@ -11,6 +11,7 @@
 
 #include "engine/content_area.h"
 #include "engine/display.h"
+#include "engine/held_links.h"
 #include "engine/sdl/sdl_game.h"
 
 union SDL_Event;
@@ -37,6 +38,8 @@ public:
     void waitForNextFrame();
 
     void handle(const SDL_Event& event);
+    // Links asked for during a touch wait for its end (none: no holding).
+    void holdLinksDuringTouches(HeldLinks* links) { m_links = links; }
     bool drewLastFrame() const { return m_drewLastFrame; }
     std::uint64_t framesDrawn() const { return m_framesDrawn; }
     const Letterbox& letterbox() const { return m_box; }
@@ -67,6 +70,7 @@ private:
     bool m_drewLastFrame = false;
     std::uint64_t m_framesDrawn = 0;
 
+    HeldLinks* m_links = nullptr;
     Pointer m_pointer = Pointer::None;
     std::int64_t m_finger = 0;
     double m_lastX = 0, m_lastY = 0;  // pixels of the touch in progress

@@ -6,12 +6,41 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/regular_file.h"
 #include "engine/sdl/log_once.h"
 
 namespace engine::sdl {
 
 namespace {
 constexpr int freeGroup = 1;
+constexpr std::size_t maxSoundBytes = 16 * 1024 * 1024;
+
+// SDL_mixer's decoders and its opening and closing share global state and
+// are not safe to enter from two threads at once: every such call, from
+// whichever thread and whichever SdlAudio, holds this lock.
+std::mutex& decoderLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+// Only a regular file of a sane size is decoded, from memory: a FIFO or a
+// device in the sounds folder must not block the opening thread.
+ChunkPtr decodeSound(const std::filesystem::path& file)
+{
+    auto bytes = readRegularFile(file, maxSoundBytes);
+    if (!bytes.read()) {
+        const std::string why = bytes.problem.empty() ? "missing" : bytes.problem;
+        logOnce("sound " + file.string(), "sound " + file.string() + " cannot be played (" + why + "): it stays silent");
+        return nullptr;
+    }
+    const std::lock_guard lock(decoderLock());
+    ChunkPtr chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.bytes.data(), static_cast<int>(bytes.bytes.size())), 1));
+    if (!chunk)
+        logOnce("sound " + file.string(),
+                "sound " + file.string() + " cannot be played (" + Mix_GetError() + "): it stays silent");
+    return chunk;
+}
 int mixerVolume(double volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)); }
 }  // namespace
 
@@ -21,6 +50,7 @@ SdlAudio::~SdlAudio()
 {
     if (m_opener.joinable()) m_opener.join();
     if (m_device) {
+        const std::lock_guard lock(decoderLock());
         Mix_HaltChannel(-1);
         m_chunks.clear();
         Mix_CloseAudio();
@@ -47,6 +77,7 @@ void SdlAudio::openInBackground()
 void SdlAudio::openDevice()
 {
     bool device = false;
+    std::unique_lock decoders(decoderLock());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logOnce("audio", std::string("no sound device (") + SDL_GetError() + "): the game is silent");
     } else if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
@@ -58,6 +89,7 @@ void SdlAudio::openDevice()
         Mix_AllocateChannels(channelCount);
         Mix_GroupChannels(0, freeChannels - 1, freeGroup);
     }
+    decoders.unlock();
     {
         const std::lock_guard lock(m_mutex);
         m_device = device;
@@ -87,13 +119,7 @@ void SdlAudio::decodePending(bool finishOpening)
             index = m_chunks.size();
             file = m_files[index];
         }
-        ChunkPtr chunk;
-        if (m_device) {
-            chunk.reset(Mix_LoadWAV((m_folder / file).c_str()));
-            if (!chunk)
-                logOnce("sound " + file, "sound " + (m_folder / file).string() + " cannot be played (" +
-                                             Mix_GetError() + "): it stays silent");
-        }
+        ChunkPtr chunk = m_device ? decodeSound(m_folder / file) : nullptr;
         const std::lock_guard lock(m_mutex);
         if (m_chunks.size() == index) m_chunks.push_back(std::move(chunk));
     }

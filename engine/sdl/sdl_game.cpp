@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "engine/asset_root.h"
+#include "engine/sdl/data_folder.h"
 #include "engine/sdl/font_cache.h"
 #include "engine/sdl/game_loop.h"
 #include "engine/sdl/log_once.h"
@@ -63,21 +64,6 @@ std::pair<int, int> windowSize()
         }
     }
     return {width, height};
-}
-
-std::filesystem::path dataFolder(const std::string& program)
-{
-    if (char* path = SDL_GetPrefPath("", program.c_str())) {
-        std::filesystem::path folder(path);
-        SDL_free(path);
-        return folder;
-    }
-    // Without a per-user folder the counters still save, in the temporary folder.
-    auto folder = std::filesystem::temp_directory_path() / program;
-    logOnce("data folder", "no per-user data folder (" + std::string(SDL_GetError()) + "): saving in " + folder.string());
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    return folder;
 }
 
 ContentArea contentAreaFor(const GameHooks& hooks, int width, int height)
@@ -190,11 +176,11 @@ int runGame(const GameHooks& hooks, const RunOptions& options)
 
     SdlSystem system({pixelWidth, pixelHeight});
     SdlConsole console;
-    DirectoryStoreFiles storeFiles(dataFolder(program));
+    const auto storeFiles = desktopStoreFiles(program);
     TestInterstitialAds ads;
     fontReader.join();
     TtfFontMetrics metrics(fonts);
-    const Services services{audio, storeFiles, ads, system, console, metrics};
+    const Services services{audio, *storeFiles, ads, system, console, metrics};
     Engine engine(services, contentAreaFor(hooks, pixelWidth, pixelHeight), randomSeed());
     if (hooks.startUp) hooks.startUp(engine);
     // However the run ends, the game lets go of the engine before it goes.
@@ -210,6 +196,7 @@ int runGame(const GameHooks& hooks, const RunOptions& options)
     StageRenderer stageRenderer(renderer.get(), assetRoot, fonts, &loader, std::move(variants));
     stageRenderer.setMarginColour(hooks.margin);
     GameLoop loop(window.get(), renderer.get(), engine, stageRenderer, hooks, [] { return SDL_GetTicks64(); });
+    loop.holdLinksDuringTouches(&system.heldLinks());
 
     // The first frame, then what can wait for it.
     bool running = loop.iterate();

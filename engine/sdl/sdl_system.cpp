@@ -17,11 +17,17 @@ std::string SdlSystem::platformVersion() const
     return uname(&name) == 0 ? name.release : "";
 }
 
-void SdlSystem::openUrl(const std::string& url)
+namespace {
+void openInBrowser(const std::string& url)
 {
     // The game does not look at the outcome; a developer may want to.
     if (SDL_OpenURL(url.c_str()) != 0) logOnce("url " + url, "cannot open " + url + ": " + SDL_GetError());
 }
+}  // namespace
+
+SdlSystem::SdlSystem(PixelSize screen) : m_screen(screen), m_links(openInBrowser) {}
+
+void SdlSystem::openUrl(const std::string& url) { m_links.request(url); }
 
 void SdlConsole::print(const std::string& line)
 {

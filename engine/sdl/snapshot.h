@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "engine/display.h"
 #include "engine/fonts.h"
@@ -13,10 +14,12 @@ namespace engine {
 class Stage;
 
 // Draws `stage` letterboxed into pixelWidth x pixelHeight, `margin` outside
-// the content, and saves it to `pngFile`; false (with nothing half-written
-// left behind) when it cannot.
+// the content, and saves it to `pngFile`, replacing it only once the new
+// file is whole; false, with the old file untouched, when it cannot (a full
+// disk, a target that is not a regular file), with the reason in `problem`
+// when given.
 bool writeSnapshot(const Stage& stage, const std::filesystem::path& assetRoot, const FontFiles& fonts, int pixelWidth,
                    int pixelHeight, bool highResolution, const std::filesystem::path& pngFile,
-                   Color margin = {0, 0, 0});
+                   Color margin = {0, 0, 0}, std::string* problem = nullptr);
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "tests/sdl/sdl_test_support.h"
 
 namespace {
@@ -121,6 +123,34 @@ TEST(SdlAudio, WithoutASoundDeviceTheGameIsSilentAndEveryCallIsHarmless)
         EXPECT_GE(audio.load("cheers.mp3"), 0);
     }
     setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+}
+
+// Loading races the opening on the worker thread every time the game
+// starts; a hundred starts in a row must decode both sounds every time.
+TEST(SdlAudio, AHundredStartsInARowDecodeEverySound)
+{
+    int silentStarts = 0;
+    for (int start = 0; start < 100; ++start) {
+        SdlAudio audio(SDL_TEST_SOUNDS);
+        audio.openInBackground();
+        const auto click = audio.load("click.mp3");
+        const auto cheers = audio.load("cheers.mp3");
+        audio.play(click, 1, forever, -1);
+        audio.play(cheers, 16, forever, -1);
+        silentStarts += playingMixerChannels() != std::vector<int>{0, 15};
+    }
+    EXPECT_EQ(silentStarts, 0);
+}
+
+TEST(SdlAudio, AFifoInPlaceOfASoundIsNeverOpened)
+{
+    sdl_test::AssetFolder assets;
+    ASSERT_EQ(mkfifo((assets.root() / "click.mp3").c_str(), 0644), 0);
+    SdlAudio audio(assets.root());
+    const auto click = audio.load("click.mp3");
+    ASSERT_TRUE(audio.hasDevice());
+    audio.play(click, 1, forever, -1);
+    EXPECT_TRUE(playingMixerChannels().empty());
 }
 
 }  // namespace

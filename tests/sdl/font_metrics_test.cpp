@@ -1,4 +1,9 @@
 // Text measurement with the bundled fonts, and what happens without them.
+#include <sys/stat.h>
+
+#include <random>
+
+#include "engine/sdl/font_cache.h"
 #include "engine/sdl/ttf_font_metrics.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +45,35 @@ TEST(TtfFontMetrics, AFractionalSizeIsMeasuredInProportion)
     EXPECT_NEAR(at40half, at40 * 40.4 / 40, 1e-9);
 }
 
+// A folder of fonts someone tampered with: a FIFO and cut-short copies.
+struct HostileFontFolder {
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("trivia-fonts-" + std::to_string(std::random_device{}()));
+    HostileFontFolder()
+    {
+        namespace fs = std::filesystem;
+        fs::create_directories(root);
+        fs::copy_file(fonts / "LiberationSans-Regular.ttf", root / "LiberationSans-Regular.ttf");
+        mkfifo((root / "Fifo.ttf").c_str(), 0644);
+        for (const int percent : {10, 50, 90}) {
+            const auto cut = root / ("Cut" + std::to_string(percent) + ".ttf");
+            fs::copy_file(fonts / "CaveatBrush-Regular.ttf", cut);
+            fs::resize_file(cut, fs::file_size(cut) * percent / 100);
+        }
+    }
+    ~HostileFontFolder() { std::filesystem::remove_all(root); }
+    engine::FontFiles withMarkerFelt(const std::string& file) const
+    {
+        engine::FontFiles files;
+        files.add("marker felt", file);
+        files.add("arial", "LiberationSans-Regular.ttf");
+        return files;
+    }
+};
+
 TEST(TtfFontMetrics, MissingFontFilesFallBackAndNeverFail)
 {
+    const HostileFontFolder hostile;
     const engine::TtfFontMetrics reference(fonts, sdl_test::bundledFonts());
     const double arialWidth = reference.lineWidth("arial", 40, "Houdini");
 
@@ -63,11 +95,20 @@ TEST(TtfFontMetrics, MissingFontFilesFallBackAndNeverFail)
         {"a file that is not a font takes another bundled one", fonts, notAFont, true},
         {"no usable font at all is estimated", fonts, unknownOnly, false},
         {"no font folder at all is estimated", "/nonexistent-fonts", sdl_test::bundledFonts(), false},
+        {"a FIFO in place of a font is never opened", hostile.root, hostile.withMarkerFelt("Fifo.ttf"), true},
+        {"a font cut to 10% takes another", hostile.root, hostile.withMarkerFelt("Cut10.ttf"), true},
+        {"a font cut to 50% takes another", hostile.root, hostile.withMarkerFelt("Cut50.ttf"), true},
+        {"a font cut to 90% takes another", hostile.root, hostile.withMarkerFelt("Cut90.ttf"), true},
+        {"a folder in place of a font", "/", hostile.withMarkerFelt("tmp"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const engine::TtfFontMetrics metrics(c.folder, c.files);
         const double width = metrics.lineWidth("marker felt", 40, "Houdini");
+        if (c.sameAsArial) {
+            engine::sdl::FontCache cache(c.folder, c.files);
+            EXPECT_EQ(cache.fileFor("marker felt"), "LiberationSans-Regular.ttf");
+        }
         EXPECT_GT(width, 0);
         EXPECT_GT(metrics.lineHeight("marker felt", 40), 0);
         if (c.sameAsArial) {

@@ -107,6 +107,31 @@ protected:
     std::uint64_t ticks = 1000;
 };
 
+// A button that asks for a link on every touch event, as the review buttons
+// do: dragged across with 49 moves it opens the link once, on release.
+TEST_F(GameLoopTest, ALinkAskedForThroughoutATouchOpensOnceAsItEnds)
+{
+    std::vector<std::string> opened;
+    engine::HeldLinks links([&](const std::string& url) { opened.push_back(url); });
+    loop->holdLinksDuringTouches(&links);
+    auto rate = engine->stage.screenLayer().newButton("", 100, 100, [&](TouchPhase) { links.request("https://rate"); });
+    rate->setPosition(400, 600);
+
+    loop->handle(mouse(SDL_MOUSEBUTTONDOWN, 320, 500));
+    for (int i = 0; i < 49; ++i) loop->handle(mouse(SDL_MOUSEMOTION, 320 + i % 3, 500));
+    EXPECT_TRUE(opened.empty()) << "nothing opens while the touch lasts";
+    loop->handle(mouse(SDL_MOUSEBUTTONUP, 320, 500));
+    EXPECT_EQ(opened, std::vector<std::string>{"https://rate"});
+
+    // A touch that the window cuts short still lets its link open.
+    loop->handle(mouse(SDL_MOUSEBUTTONDOWN, 320, 500));
+    loop->handle(window(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_EQ(opened.size(), 2u);
+    // Asked for outside any touch: at once.
+    links.request("https://later");
+    EXPECT_EQ(opened.back(), "https://later");
+}
+
 TEST_F(GameLoopTest, MouseAndFingersBecomeTouchesInContentUnits)
 {
     struct Case {

@@ -6,6 +6,12 @@
 
 #include <cmath>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/content_area.h"
 #include "engine/sdl/ttf_font_metrics.h"
 #include "engine/stage.h"
@@ -185,10 +191,47 @@ TEST_F(SnapshotTest, RefusesImpossibleRequestsWithoutLeavingAFile)
                                            c.file))
             << c.what;
         EXPECT_FALSE(std::filesystem::exists(c.file)) << c.what;
-        auto partial = c.file;
-        partial += ".partial";
-        EXPECT_FALSE(std::filesystem::exists(partial)) << c.what;
     }
+}
+
+// A snapshot replaces its target only with a whole PNG, and only when the
+// target is a regular file; anything else is refused and left as it was.
+TEST_F(SnapshotTest, ATargetThatIsNotARegularFileOrADiskThatFillsUpLeavesTheTargetAsItWas)
+{
+    namespace fs = std::filesystem;
+    const fs::path good = snapshot(64, 96, false, "good.png");
+    const auto goodSize = fs::file_size(good);
+    const fs::path fifo = assets.root() / "fifo.png", folder = assets.root() / "folder.png";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    fs::create_directory(folder);
+    for (const auto& [target, type] : {std::pair{fifo, fs::file_type::fifo}, std::pair{folder, fs::file_type::directory},
+                                       std::pair{fs::path("/dev/null"), fs::file_type::character}}) {
+        std::string problem;
+        EXPECT_FALSE(engine::writeSnapshot(stage, assets.root(), sdl_test::bundledFonts(), 64, 96, false, target,
+                                           &problem));
+        EXPECT_EQ(problem, "it exists and is not a regular file") << target;
+        EXPECT_EQ(fs::symlink_status(target).type(), type) << target;
+    }
+
+    // A full disk, as a file size limit: writes fail part way (EFBIG).
+    stage.screenLayer().newRect(800, 1200)->setFill({0.3, 0.6, 0.9});
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1024, 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool written =
+            engine::writeSnapshot(stage, assets.root(), sdl_test::bundledFonts(), 640, 960, false, good);
+        _exit(written ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write on a full disk reported success";
+    EXPECT_EQ(fs::file_size(good), goodSize);
+    int entries = 0;
+    for (const auto& entry : fs::directory_iterator(assets.root()))
+        entries += entry.path().filename().string().rfind("good.png", 0) == 0;
+    EXPECT_EQ(entries, 1) << "no temporary file is left behind";
 }
 
 }  // namespace

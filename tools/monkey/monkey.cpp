@@ -39,7 +39,7 @@ Monkey::Monkey(std::uint64_t seed, std::ostream& log) : m_seed(seed), m_log(log)
     m_lastScreen = m_sim->engine().screens.current();
 }
 
-std::string Monkey::nextEvent()
+std::vector<std::string> Monkey::nextGesture()
 {
     auto& engine = m_sim->engine();
     auto& game = m_sim->game();
@@ -62,25 +62,34 @@ std::string Monkey::nextEvent()
             if (name == "play" || name == "cancel" || name == "hint") allowed.push_back(at);
         if (roll <= 60 && !allowed.empty()) {
             const auto at = allowed[static_cast<std::size_t>(m_random.uniform(0, static_cast<int>(allowed.size()) - 1))];
-            return "tap-at " + point(at.first, at.second);
+            return {"tap-at " + point(at.first, at.second)};
         }
-        return "wait " + std::to_string(m_random.uniform(0, 600));
+        return {"wait " + std::to_string(m_random.uniform(0, 600))};
     }
-    if (roll <= 2 && question) return "open sceneRestart";
-    if (roll == 3 && m_random.uniform(1, 4) == 1) return testerOpening();
-    if (roll <= 4 && question && !m_sim->find("shade")) return "pay";
+    if (roll <= 2 && question) return {"open sceneRestart"};
+    if (roll == 3 && m_random.uniform(1, 4) == 1) return {testerOpening()};
+    if (roll <= 4 && question && !m_sim->find("shade")) return {"pay"};
+    auto anywhere = [&] {
+        return point(m_random.uniform(-20, static_cast<int>(game.w) + 20), m_random.uniform(-20, static_cast<int>(game.h) + 20));
+    };
     if (roll <= 50 && !buttons.empty()) {
         const auto& at = buttons[static_cast<std::size_t>(m_random.uniform(0, static_cast<int>(buttons.size()) - 1))].second;
-        const int how = m_random.uniform(1, 10);
-        const char* verb = how <= 8 ? "tap-at " : how == 9 ? "press-at " : "release-at ";
-        return verb + point(at.first, at.second);
+        const std::string onButton = point(at.first, at.second);
+        const int how = m_random.uniform(1, 100);
+        if (how <= 70) return {"tap-at " + onButton};
+        if (how <= 78) return {"press-at " + onButton};
+        if (how <= 84) return {"release-at " + onButton};
+        // A press that slides off: released somewhere else, usually off the button.
+        if (how <= 97) return {"press-at " + onButton, "release-at " + anywhere()};
+        // A long run of presses on one button (a stuck finger, a key repeat), then maybe its release.
+        std::vector<std::string> run(static_cast<std::size_t>(m_random.uniform(20, 400)), "press-at " + onButton);
+        if (m_random.uniform(0, 1) == 1) run.push_back("release-at " + onButton);
+        return run;
     }
-    if (roll <= 58)
-        return "tap-at " + point(m_random.uniform(-20, static_cast<int>(game.w) + 20),
-                                 m_random.uniform(-20, static_cast<int>(game.h) + 20));
+    if (roll <= 58) return {"tap-at " + anywhere()};
     const int span = m_random.uniform(1, 10);
     const int ms = span <= 5 ? m_random.uniform(0, 60) : span <= 9 ? m_random.uniform(100, 1300) : m_random.uniform(3900, 4200);
-    return "wait " + std::to_string(ms);
+    return {"wait " + std::to_string(ms)};
 }
 
 // A tester's opening at any moment, often under a finger still held down
@@ -185,13 +194,17 @@ void Monkey::fault(const std::string& why)
 
 Report Monkey::run(std::uint64_t events)
 {
-    for (std::uint64_t i = 0; i < events; ++i) {
-        apply(nextEvent());
-        ++m_report.events;
-        std::string why;
-        if (!check(why)) {
-            fault(why);
-            break;
+    // Every command of a gesture counts as an event and is checked on its own.
+    while (m_report.events < events) {
+        for (const auto& command : nextGesture()) {
+            apply(command);
+            ++m_report.events;
+            std::string why;
+            if (!check(why)) {
+                fault(why);
+                return m_report;
+            }
+            if (m_report.events == events) break;
         }
     }
     return m_report;

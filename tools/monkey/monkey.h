@@ -1,6 +1,8 @@
 // A random tester on the headless driver: it taps random visible buttons and
-// random points and waits random times, across whole games, restarts and the
-// dialog, and checks the game's invariants after every event. Seeded, so a
+// random points, presses buttons and releases them elsewhere, presses one
+// button hundreds of times in a row, and waits random times, across whole
+// games, restarts and the dialog, and checks the game's invariants after
+// every event. Seeded, so a
 // fault can be replayed; the events are kept as driver script lines.
 #pragma once
 
@@ -10,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/random.h"
 #include "tools/sim/simulator.h"
@@ -30,7 +33,7 @@ public:
     Report run(std::uint64_t events);
 
 private:
-    std::string nextEvent();
+    std::vector<std::string> nextGesture();  // one or more driver commands
     std::string testerOpening();
     void forgetAnswersFrom(int level);
     void apply(const std::string& command);

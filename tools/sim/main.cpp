@@ -1,13 +1,23 @@
 // trivia-sim: the game on the headless backend, scripted from standard input.
 #include <iostream>
+#include <memory>
 
+#include "tools/sim/signal_cleanup.h"
 #include "tools/sim/simulator.h"
 
 int main(int argc, char** argv)
 {
+    trivia::sim::SignalCleanup cleanup;
+    std::unique_lock lock(cleanup.busy());
     try {
-        trivia::sim::Simulator simulator(trivia::sim::parseOptions(argc, argv));
-        return simulator.run(std::cin, std::cout, std::cerr);
+        auto simulator = std::make_unique<trivia::sim::Simulator>(trivia::sim::parseOptions(argc, argv));
+        if (simulator->ownsDataFolder()) cleanup.removeOnSignal(simulator->dataFolder());
+        lock.unlock();
+        const int status = simulator->run(std::cin, std::cout, std::cerr, &cleanup.busy());
+        lock.lock();
+        simulator.reset();  // removes the temporary folder
+        cleanup.removeOnSignal({});
+        return status;
     } catch (const trivia::sim::CommandError& error) {
         std::cerr << "trivia-sim: " << error.what() << '\n';
         return 2;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <limits>
+#include <string_view>
 #include <istream>
 #include <ostream>
 #include <random>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "app/config.h"
 #include "app/startup.h"
@@ -33,42 +36,75 @@ std::vector<std::string> splitWords(const std::string& line)
     return words;
 }
 
-long long parseInteger(const std::string& text, const char* what)
+// Script words go into messages: a word longer than a message can use is
+// cut, and control characters are shown as "?", so a hostile script
+// cannot flood or garble the terminal.
+std::string shownWord(std::string_view text)
+{
+    constexpr std::size_t longest = 60;
+    std::string shown;
+    for (std::size_t i = 0; i < text.size() && i < longest; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        shown += c < 0x20 || c == 0x7f ? '?' : static_cast<char>(c);
+    }
+    if (text.size() > longest) {
+        while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80) shown.pop_back();
+        if (!shown.empty() && static_cast<unsigned char>(shown.back()) >= 0xC0) shown.pop_back();  // a cut character
+        shown += "... (" + std::to_string(text.size()) + " bytes)";
+    }
+    return "\"" + shown + "\"";
+}
+
+// Whole numbers are refused outside [least, most], never wrapped.
+long long parseInteger(const std::string& text, const char* what, long long least, long long most)
 {
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) throw CommandError(std::string("bad ") + what + ": \"" + text + "\"");
+    if (error == std::errc::result_out_of_range || (error == std::errc() && end == text.data() + text.size() &&
+                                                    (value < least || value > most)))
+        throw CommandError(std::string(what) + " out of range (" + std::to_string(least) + " to " +
+                           std::to_string(most) + "): " + shownWord(text));
+    if (error != std::errc() || end != text.data() + text.size())
+        throw CommandError(std::string("bad ") + what + ": " + shownWord(text));
     return value;
 }
 
-double parseNumber(const std::string& text, const char* what)
+// Coordinates in content units: finite and within a generous margin of any screen.
+constexpr double farthestPoint = 1'000'000;
+
+double parseCoordinate(const std::string& text, const char* what)
 {
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     if (text.empty() || end != text.c_str() + text.size() || value != value)
-        throw CommandError(std::string("bad ") + what + ": \"" + text + "\"");
+        throw CommandError(std::string("bad ") + what + ": " + shownWord(text));
+    if (!(value >= -farthestPoint && value <= farthestPoint))
+        throw CommandError(std::string(what) + " out of range (-1000000 to 1000000): " + shownWord(text));
     return value;
 }
+
+constexpr long long fieldLimit = 1'000'000'000;  // game-state fields hold ints; beyond this is no test of anything
 
 void expectArguments(const std::vector<std::string>& words, std::size_t least, std::size_t most)
 {
     const std::size_t n = words.size() - 1;
     if (n < least || n > most)
-        throw CommandError("\"" + words[0] + "\" takes " + std::to_string(least) +
+        throw CommandError(shownWord(words[0]) + " takes " + std::to_string(least) +
                            (most != least ? " to " + std::to_string(most) : std::string()) + " argument(s), got " +
                            std::to_string(n));
 }
 
+// The screens a script may open: those the game itself knows.
+bool isScreenId(const std::string& id)
+{
+    return id == "start" || id == "next" || id == "sceneRestart" || QuestionCatalogue::numberForScreen(id);
+}
+
 std::filesystem::path makeTemporaryFolder()
 {
-    std::random_device device;
-    const auto base = std::filesystem::temp_directory_path();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        auto folder = base / ("trivia-sim-" + std::to_string(device()));
-        std::error_code error;
-        if (std::filesystem::create_directory(folder, error)) return folder;
-    }
-    throw std::runtime_error("cannot make a temporary folder");
+    std::string pattern = (std::filesystem::temp_directory_path() / "trivia-sim-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
 }
 
 }  // namespace
@@ -85,22 +121,21 @@ Options parseOptions(int argc, char** argv)
         if (option == "--screen") {
             const std::string size = value();
             const auto x = size.find('x');
-            if (x == std::string::npos) throw CommandError("--screen takes WxH, got \"" + size + "\"");
-            options.screenWidth = static_cast<int>(parseInteger(size.substr(0, x), "screen width"));
-            options.screenHeight = static_cast<int>(parseInteger(size.substr(x + 1), "screen height"));
-            if (options.screenWidth <= 0 || options.screenHeight <= 0 || options.screenWidth > 16384 ||
-                options.screenHeight > 16384)
-                throw CommandError("--screen out of range: \"" + size + "\"");
+            if (x == std::string::npos) throw CommandError("--screen takes WxH, got " + shownWord(size));
+            options.screenWidth = static_cast<int>(parseInteger(size.substr(0, x), "screen width", 1, 16384));
+            options.screenHeight = static_cast<int>(parseInteger(size.substr(x + 1), "screen height", 1, 16384));
         } else if (option == "--platform") {
             options.platform = value();
         } else if (option == "--platform-version") {
             options.platformVersion = value();
         } else if (option == "--data") {
-            options.dataFolder = value();
+            const std::string folder = value();
+            if (folder.empty()) throw CommandError("--data needs a folder, got an empty name");
+            options.dataFolder = folder;
         } else if (option == "--seed") {
-            options.seed = static_cast<std::uint64_t>(parseInteger(value(), "seed"));
+            options.seed = static_cast<std::uint64_t>(parseInteger(value(), "seed", 0, std::numeric_limits<long long>::max()));
         } else {
-            throw CommandError("unknown option \"" + option + "\"");
+            throw CommandError("unknown option " + shownWord(option));
         }
     }
     return options;
@@ -163,22 +198,19 @@ void Simulator::execute(const std::string& rawLine, std::ostream& out)
 
     if (command == "wait") {
         expectArguments(words, 1, 1);
-        const long long ms = parseInteger(words[1], "milliseconds");
-        if (ms < 0 || ms > 24LL * 3600 * 1000) throw CommandError("wait out of range: " + words[1]);
-        engine.clock.advance(ms);
+        engine.clock.advance(parseInteger(words[1], "wait", 0, 24LL * 3600 * 1000));
     } else if (command == "press" || command == "release" || command == "tap") {
         expectArguments(words, 1, 1);
         const auto at = find(words[1]);
-        if (!at) throw CommandError("nothing visible is named \"" + words[1] + "\"");
+        if (!at) throw CommandError("nothing visible is named " + shownWord(words[1]));
         touchAt(command, at->first, at->second);
     } else if (command == "press-at" || command == "release-at" || command == "tap-at") {
         expectArguments(words, 2, 2);
-        touchAt(command.substr(0, command.size() - 3), parseNumber(words[1], "x"), parseNumber(words[2], "y"));
+        touchAt(command.substr(0, command.size() - 3), parseCoordinate(words[1], "x"), parseCoordinate(words[2], "y"));
     } else if (command == "open") {
         expectArguments(words, 1, 2);
-        const long long fade = words.size() > 2 ? parseInteger(words[2], "fade") : 0;
-        if (fade < 0 || fade > 60000) throw CommandError("fade out of range: " + words[2]);
-        engine.screens.open(words[1], fade);
+        if (!isScreenId(words[1])) throw CommandError("no screen is named " + shownWord(words[1]));
+        engine.screens.open(words[1], words.size() > 2 ? parseInteger(words[2], "fade", 0, 60000) : 0);
     } else if (command == "pay") {
         expectArguments(words, 0, 0);
         game.reward->pay();
@@ -191,7 +223,7 @@ void Simulator::execute(const std::string& rawLine, std::ostream& out)
             if (value == "none")
                 state.level.reset();
             else
-                state.level = static_cast<int>(parseInteger(value, "level"));
+                state.level = static_cast<int>(parseInteger(value, "level", -fieldLimit, fieldLimit));
         } else if (field == "isCorrect") {
             if (value != "true" && value != "false") throw CommandError("isCorrect takes true or false");
             state.isCorrect = value == "true";
@@ -201,10 +233,8 @@ void Simulator::execute(const std::string& rawLine, std::ostream& out)
                           : field == "Skips"       ? &state.Skips
                           : field == "Removes"     ? &state.Removes
                                                    : nullptr;
-            if (!target) throw CommandError("unknown field \"" + field + "\"");
-            const long long number = parseInteger(value, field.c_str());
-            if (number < -1000000000 || number > 1000000000) throw CommandError("value out of range: " + value);
-            *target = static_cast<int>(number);
+            if (!target) throw CommandError("unknown field " + shownWord(field));
+            *target = static_cast<int>(parseInteger(value, field.c_str(), -fieldLimit, fieldLimit));
         }
     } else if (command == "state") {
         expectArguments(words, 0, 0);
@@ -216,20 +246,23 @@ void Simulator::execute(const std::string& rawLine, std::ostream& out)
         expectArguments(words, 1, 1);
         if (!m_options.allowSnapshots) throw CommandError("snapshots are switched off");
         const auto box = engine::fitContent(engine.area, m_options.screenWidth, m_options.screenHeight);
+        std::string problem;
         if (!engine::writeSnapshot(engine.stage, trivia::gameAssets(), m_fonts, m_options.screenWidth,
-                                   m_options.screenHeight, usesHighResolution(box.scale), words[1], curtainRed))
-            throw CommandError("cannot write the snapshot \"" + words[1] + "\"");
+                                   m_options.screenHeight, usesHighResolution(box.scale), words[1], curtainRed,
+                                   &problem))
+            throw CommandError("cannot write the snapshot " + shownWord(words[1]) + ": " + problem);
     } else {
-        throw CommandError("unknown command \"" + command + "\"");
+        throw CommandError("unknown command " + shownWord(command));
     }
     out.flush();
 }
 
-int Simulator::run(std::istream& in, std::ostream& out, std::ostream& err)
+int Simulator::run(std::istream& in, std::ostream& out, std::ostream& err, std::mutex* busy)
 {
     int lineNumber = 0;
     for (std::string line; std::getline(in, line);) {
         ++lineNumber;
+        const auto lock = busy ? std::unique_lock(*busy) : std::unique_lock<std::mutex>();
         try {
             execute(line, out);
         } catch (const CommandError& error) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -46,8 +47,9 @@ public:
     // output of state/dump goes to `out`. Throws CommandError.
     void execute(const std::string& line, std::ostream& out);
     // Runs a whole script; returns the exit status (0, or 2 after an error
-    // reported on `err` with its line number).
-    int run(std::istream& in, std::ostream& out, std::ostream& err);
+    // reported on `err` with its line number). `busy`, when given, is held
+    // while each command runs and released while the next line is read.
+    int run(std::istream& in, std::ostream& out, std::ostream& err, std::mutex* busy = nullptr);
 
     std::string stateJson() const;
     std::string dumpJson() const;
@@ -60,6 +62,7 @@ public:
     const engine::headless::Console& console() const { return m_game->console; }
     const engine::headless::RecordingStoreFiles& storeFiles() const { return m_game->saves; }
     const std::filesystem::path& dataFolder() const { return m_dataFolder; }
+    bool ownsDataFolder() const { return m_removeDataFolder; }  // a temporary folder, removed with the simulator
 
     // Centre of the topmost visible object of that name, in content units.
     std::optional<std::pair<double, double>> find(const std::string& name) const;
