@@ -2,18 +2,38 @@
 // report the headless driver prints for "state", the drawn objects with
 // their centres in content units, and where the content lies in the
 // canvas. Each call returns JSON that stays valid until the next call.
+#include <memory>
 #include <string>
 
 #include <emscripten/emscripten.h>
 #include <nlohmann/json.hpp>
 
-#include "tools/sim/state_report.h"
+#include "engine/headless/headless_services.h"
+#include "engine/headless/recording_services.h"
 #include "engine/web/web_game.h"
+#include "tools/sim/state_report.h"
 #include "webapp/running_game.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The web backend's services, each wrapped to note what the game asks.
+struct Noted {
+    explicit Noted(const engine::Services& backend)
+        : audio(backend.audio, [] { auto* engine = engine::web::runningEngine(); return engine ? engine->clock.now() : 0; }),
+          storeFiles(backend.storeFiles), ads(backend.ads), system(backend.system), console(backend.console),
+          metrics(backend.metrics)
+    {
+    }
+    engine::headless::RecordingAudio audio;
+    engine::headless::RecordingStoreFiles storeFiles;
+    engine::headless::RecordingAds ads;
+    engine::headless::RecordingSystem system;
+    engine::headless::RecordingConsole console;
+    const engine::FontMetrics& metrics;
+};
+std::unique_ptr<Noted> noted;
 
 const char* hand(std::string text)
 {
@@ -22,7 +42,7 @@ const char* hand(std::string text)
     return kept.c_str();
 }
 
-trivia::Observations observations(const engine::web::Backend& backend)
+trivia::Observations observations(const Noted& backend)
 {
     trivia::Observations seen;
     seen.adProvider = backend.ads.provider();
@@ -39,15 +59,24 @@ trivia::Observations observations(const engine::web::Backend& backend)
 
 }  // namespace
 
+namespace trivia::web {
+
+engine::Services servicesForGame(const engine::Services& backend)
+{
+    noted = std::make_unique<Noted>(backend);
+    return {noted->audio, noted->storeFiles, noted->ads, noted->system, noted->console, noted->metrics};
+}
+
+}  // namespace trivia::web
+
 extern "C" {
 
 // The state report, or "null" while the game loads.
 EMSCRIPTEN_KEEPALIVE const char* trivia_state()
 {
     const auto* game = trivia::web::runningGame();
-    auto* backend = engine::web::runningBackend();
-    if (!game || !backend) return "null";
-    return hand(trivia::stateReport(*game, observations(*backend), backend->storeFiles));
+    if (!game || !noted) return "null";
+    return hand(trivia::stateReport(*game, observations(*noted), noted->storeFiles));
 }
 
 // Every drawn object back to front, or "null" while the game loads.

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "app/config.h"
+#include "app/screen_registry.h"
 #include "app/startup.h"
 #include "tools/sim/state_report.h"
 #include "content/question_catalogue.h"
@@ -92,12 +93,6 @@ void expectArguments(const std::vector<std::string>& words, std::size_t least, s
         throw CommandError(shownWord(words[0]) + " takes " + std::to_string(least) +
                            (most != least ? " to " + std::to_string(most) : std::string()) + " argument(s), got " +
                            std::to_string(n));
-}
-
-// The screens a script may open: those the game itself knows.
-bool isScreenId(const std::string& id)
-{
-    return id == "start" || id == "next" || id == "sceneRestart" || QuestionCatalogue::numberForScreen(id);
 }
 
 std::filesystem::path makeTemporaryFolder()
@@ -209,7 +204,7 @@ void Simulator::execute(const std::string& rawLine, std::ostream& out)
         touchAt(command.substr(0, command.size() - 3), parseCoordinate(words[1], "x"), parseCoordinate(words[2], "y"));
     } else if (command == "open") {
         expectArguments(words, 1, 2);
-        if (!isScreenId(words[1])) throw CommandError("no screen is named " + shownWord(words[1]));
+        if (!isScreenId(words[1]))  // the screens a script may open: those the game knows throw CommandError("no screen is named " + shownWord(words[1]));
         engine.screens.open(words[1], words.size() > 2 ? parseInteger(words[2], "fade", 0, 60000) : 0);
     } else if (command == "pay") {
         expectArguments(words, 0, 0);
