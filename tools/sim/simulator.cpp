@@ -204,7 +204,8 @@ void Simulator::execute(const std::string& rawLine, std::ostream& out)
         touchAt(command.substr(0, command.size() - 3), parseCoordinate(words[1], "x"), parseCoordinate(words[2], "y"));
     } else if (command == "open") {
         expectArguments(words, 1, 2);
-        if (!isScreenId(words[1]))  // the screens a script may open: those the game knows throw CommandError("no screen is named " + shownWord(words[1]));
+        // A script may open the screens the game knows, and no other.
+        if (!isScreenId(words[1])) throw CommandError("no screen is named " + shownWord(words[1]));
         engine.screens.open(words[1], words.size() > 2 ? parseInteger(words[2], "fade", 0, 60000) : 0);
     } else if (command == "pay") {
         expectArguments(words, 0, 0);
