@@ -22,12 +22,12 @@ using Json = nlohmann::ordered_json;
 struct Noted {
     explicit Noted(const engine::Services& backend)
         : audio(backend.audio, [] { auto* engine = engine::web::runningEngine(); return engine ? engine->clock.now() : 0; }),
-          storeFiles(backend.storeFiles), ads(backend.ads), system(backend.system), console(backend.console),
+          saves(backend.storeFiles), ads(backend.ads), system(backend.system), console(backend.console),
           metrics(backend.metrics)
     {
     }
     engine::headless::RecordingAudio audio;
-    engine::headless::RecordingStoreFiles storeFiles;
+    engine::headless::RecordingStoreFiles saves;
     engine::headless::RecordingAds ads;
     engine::headless::RecordingSystem system;
     engine::headless::RecordingConsole console;
@@ -42,21 +42,6 @@ const char* hand(std::string text)
     return kept.c_str();
 }
 
-trivia::Observations observations(const Noted& backend)
-{
-    trivia::Observations seen;
-    seen.adProvider = backend.ads.provider();
-    seen.adAppId = backend.ads.appId();
-    seen.interstitials = backend.ads.interstitials();
-    seen.links = backend.system.links();
-    for (const auto& play : backend.audio.plays()) seen.sounds.push_back({play.t, play.name, play.channel});
-    seen.console = backend.console.lines();
-    seen.saves = backend.storeFiles.saves();
-    seen.immersive = backend.system.immersiveRequests();
-    seen.statusBarHidden = backend.system.statusBarHidden();
-    return seen;
-}
-
 }  // namespace
 
 namespace trivia::web {
@@ -64,7 +49,7 @@ namespace trivia::web {
 engine::Services servicesForGame(const engine::Services& backend)
 {
     noted = std::make_unique<Noted>(backend);
-    return {noted->audio, noted->storeFiles, noted->ads, noted->system, noted->console, noted->metrics};
+    return {noted->audio, noted->saves, noted->ads, noted->system, noted->console, noted->metrics};
 }
 
 }  // namespace trivia::web
@@ -76,7 +61,7 @@ EMSCRIPTEN_KEEPALIVE const char* trivia_state()
 {
     const auto* game = trivia::web::runningGame();
     if (!game || !noted) return "null";
-    return hand(trivia::stateReport(*game, observations(*noted), noted->storeFiles));
+    return hand(trivia::stateReport(*game, trivia::observationsOf(*noted), noted->saves));
 }
 
 // Every drawn object back to front, or "null" while the game loads.

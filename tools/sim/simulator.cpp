@@ -271,18 +271,7 @@ int Simulator::run(std::istream& in, std::ostream& out, std::ostream& err, std::
 
 std::string Simulator::stateJson() const
 {
-    const HeadlessGame& g = *m_game;
-    Observations seen;
-    seen.adProvider = g.ads.provider();
-    seen.adAppId = g.ads.appId();
-    seen.interstitials = g.ads.interstitials();
-    seen.links = g.system.links();
-    for (const auto& play : g.audio.plays()) seen.sounds.push_back({play.t, play.name, play.channel});
-    seen.console = g.console.lines();
-    seen.saves = g.saves.saves();
-    seen.immersive = g.system.immersiveRequests();
-    seen.statusBarHidden = g.system.statusBarHidden();
-    return stateReport(*g.game, seen, g.files);
+    return stateReport(*m_game->game, observationsOf(*m_game), m_game->files);
 }
 
 std::string Simulator::dumpJson() const { return drawnObjects(m_game->engine).dump(); }
