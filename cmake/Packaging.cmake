@@ -10,7 +10,7 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/images ${PROJECT_SOURCE_DIR}/asse
         DESTINATION ${CMAKE_INSTALL_DATADIR}/houdini-trivia/assets
         PATTERN "*.svg" EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/houdini-trivia.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-foreach(size 48 128 256 512)
+foreach(size 48 128 192 256 512)
   set(icon ${PROJECT_SOURCE_DIR}/assets/icon/houdini-trivia-${size}.png)
   if(size EQUAL 256)
     set(icon ${PROJECT_SOURCE_DIR}/assets/icon/houdini-trivia.png)
