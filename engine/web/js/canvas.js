@@ -62,6 +62,13 @@ engineWeb.canvas = {
     return true;
   },
 
+  // Canvas pixels per CSS pixel of the page (the device pixel ratio, as fitted).
+  pixelsPerCssPixel: function () {
+    var canvas = this.get();
+    var box = canvas.getBoundingClientRect();
+    return box.width > 0 ? canvas.width / box.width : window.devicePixelRatio || 1;
+  },
+
   pixelWidth: function () {
     return this.get().width;
   },
