@@ -62,12 +62,15 @@
     });
   }
 
+  // The program's files are asked for only once the loading page is on
+  // screen, so that nothing competes with its first paint; then all at
+  // once: the script, its WebAssembly and the site's file list.
+  var programBytes = null;
+
   window.Module = {
     canvas: canvas,
     instantiateWasm: function (imports, receive) {
-      fetchWithProgress('houdini-trivia.wasm', function (fraction) {
-        show(programShare * fraction);
-      })
+      programBytes
         .then(function (bytes) {
           return WebAssembly.instantiate(bytes, imports);
         })
@@ -95,13 +98,27 @@
   };
 
   // The program; it failing to arrive (offline on a first visit) is a failed load.
-  var program = document.createElement('script');
-  program.src = 'houdini-trivia.js';
-  program.async = true;
-  program.onerror = function () {
-    failed('houdini-trivia.js');
-  };
-  document.body.appendChild(program);
+  function startProgram() {
+    programBytes = fetchWithProgress('houdini-trivia.wasm', function (fraction) {
+      show(programShare * fraction);
+    });
+    programBytes.catch(function (error) {
+      failed(String(error));
+    });
+    Module.fileList = fetch('files.json');
+    Module.fileList.catch(function () {});
+    var program = document.createElement('script');
+    program.src = 'houdini-trivia.js';
+    program.async = true;
+    program.onerror = function () {
+      failed('houdini-trivia.js');
+    };
+    document.body.appendChild(program);
+  }
+  // A timer set in an animation frame runs once that frame is painted.
+  requestAnimationFrame(function () {
+    setTimeout(startProgram, 0);
+  });
 
   // The offline copy is made once the game is up, so that it never competes
   // with the first load for the network.
