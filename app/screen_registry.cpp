@@ -8,6 +8,11 @@
 
 namespace trivia {
 
+bool isScreenId(const std::string& id)
+{
+    return id == "start" || id == "next" || id == "sceneRestart" || QuestionCatalogue::numberForScreen(id);
+}
+
 std::unique_ptr<engine::Screen> makeScreen(Game& game, const std::string& id)
 {
     if (id == "start") return std::make_unique<TitleScreen>(game);

@@ -12,6 +12,9 @@ namespace trivia {
 
 std::unique_ptr<engine::Screen> makeScreen(Game& game, const std::string& id);
 
+// True for the identifiers makeScreen knows.
+bool isScreenId(const std::string& id);
+
 // True while one of the fifty question screens is the screen on display.
 bool isQuestionOnDisplay(const Game& game);
 

@@ -17,8 +17,9 @@ public:
 
     virtual ~Audio() = default;
     virtual SoundId load(const std::string& file) = 0;  // file name in the sounds folder
-    // loops: extra repeats (0 plays once); maxMs: play-time limit, -1 for none.
-    virtual void play(SoundId sound, int channel, int loops, Ms maxMs) = 0;
+    // loops: extra repeats (0 plays once); maxMs: play-time limit, -1 for
+    // none. Returns the channel it went to, 0 when it did not play.
+    virtual int play(SoundId sound, int channel, int loops, Ms maxMs) = 0;
     virtual void setVolume(int channel, double volume) = 0;  // 0..1
     virtual void fadeOut(int channel, Ms ms) = 0;
     virtual void rewind(int channel) = 0;

@@ -15,7 +15,6 @@
 namespace engine {
 
 namespace {
-constexpr const char* header = "houdini-trivia-store 1";
 
 bool validKey(std::string_view key)
 {
@@ -46,7 +45,7 @@ int renameWithoutReplacing(const std::filesystem::path& from, const std::filesys
 }
 }  // namespace
 
-std::string encodeStore(const StoreValues& values)
+std::string StoreFormat::encode(const StoreValues& values) const
 {
     std::string out = header;
     out += '\n';
@@ -54,7 +53,7 @@ std::string encodeStore(const StoreValues& values)
     return out;
 }
 
-std::optional<StoreValues> decodeStore(const std::string& contents)
+std::optional<StoreValues> StoreFormat::decode(const std::string& contents) const
 {
     std::string_view rest = contents;
     auto nextLine = [&](std::string_view& line) {
@@ -115,10 +114,11 @@ SetAside DirectoryStoreFiles::setAside(const std::string& name)
     return {SetAside::Outcome::Failed, {}};
 }
 
-Store::Store(StoreFiles& files, std::string name) : m_files(files), m_name(std::move(name))
+Store::Store(StoreFiles& files, const StoreFormat& format, std::string name)
+    : m_files(files), m_format(format), m_name(std::move(name))
 {
     const auto contents = m_files.read(m_name);
-    auto values = contents ? decodeStore(*contents) : std::nullopt;
+    auto values = contents ? m_format.decode(*contents) : std::nullopt;
     if (values)
         m_values = std::move(*values);
     else
@@ -138,7 +138,7 @@ bool Store::save()
 {
     // A record that could be neither read nor moved away is never overwritten.
     if (m_setAside.outcome == SetAside::Outcome::Failed) return false;
-    return m_files.write(m_name, encodeStore(m_values));
+    return m_files.write(m_name, m_format.encode(m_values));
 }
 
 }  // namespace engine

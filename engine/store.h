@@ -59,20 +59,24 @@ public:
 
 using StoreValues = std::map<std::string, std::int64_t>;
 
-// The record format: a header line, then one "key=value" line per key.
-// Values are whole numbers from 0 to maxStoreValue. Anything else (a
-// missing header, junk, a number out of range) makes the whole record
-// unreadable, and an unreadable store counts as absent.
+// The record format: a header line that names what wrote it (the game's
+// own text), then one "key=value" line per key. Values are whole numbers
+// from 0 to maxStoreValue. Anything else (a missing or other header, junk,
+// a number out of range) makes the whole record unreadable, and an
+// unreadable store counts as absent.
 constexpr std::int64_t maxStoreValue = 1'000'000'000;
-std::string encodeStore(const StoreValues& values);
-std::optional<StoreValues> decodeStore(const std::string& contents);
+struct StoreFormat {
+    std::string header;
+    std::string encode(const StoreValues& values) const;
+    std::optional<StoreValues> decode(const std::string& contents) const;
+};
 
 // A named store opened from the file layer. A record that is there but
 // cannot be read is set aside when the store opens, so the next save cannot
 // destroy it; one that cannot be set aside is never overwritten.
 class Store final {
 public:
-    Store(StoreFiles& files, std::string name);
+    Store(StoreFiles& files, const StoreFormat& format, std::string name);
     const std::string& name() const { return m_name; }
     std::optional<std::int64_t> get(const std::string& key) const;
     void put(const std::string& key, std::int64_t value);
@@ -81,6 +85,7 @@ public:
 
 private:
     StoreFiles& m_files;
+    const StoreFormat& m_format;
     std::string m_name;
     StoreValues m_values;
     SetAside m_setAside;

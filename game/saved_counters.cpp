@@ -4,6 +4,12 @@
 
 namespace trivia {
 
+const engine::StoreFormat& counterFormat()
+{
+    static const engine::StoreFormat format{"houdini-trivia-store 1"};
+    return format;
+}
+
 void saveCounter(engine::Store& store, int value, engine::Console& console)
 {
     store.put(store.name(), value);
@@ -27,9 +33,9 @@ void reportSetAside(const engine::Store& store, engine::Console& console)
 SavedCounters loadCounters(engine::StoreFiles& files, GameState& state, engine::Console& console)
 {
     SavedCounters counters;
-    counters.myData1 = std::make_unique<engine::Store>(files, "skips");
-    counters.myData2 = std::make_unique<engine::Store>(files, "removes");
-    counters.myData3 = std::make_unique<engine::Store>(files, "hints");
+    counters.myData1 = std::make_unique<engine::Store>(files, counterFormat(), "skips");
+    counters.myData2 = std::make_unique<engine::Store>(files, counterFormat(), "removes");
+    counters.myData3 = std::make_unique<engine::Store>(files, counterFormat(), "hints");
 
     struct Counter {
         engine::Store& store;

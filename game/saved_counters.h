@@ -14,6 +14,9 @@ namespace trivia {
 
 constexpr int counterSeed = 50;
 
+// How the counters' stores are written (the first line names the game).
+const engine::StoreFormat& counterFormat();
+
 struct SavedCounters {
     std::unique_ptr<engine::Store> myData1;  // "skips"
     std::unique_ptr<engine::Store> myData2;  // "removes"

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "app/headless_game.h"
+#include "game/saved_counters.h"
 #include "screens/reward_dialog.h"
 #include "engine/headless/headless_services.h"
 #include "tests/sim_fixture.h"
@@ -89,11 +90,11 @@ struct Rig {
 TEST(BadStoreFiles, UnreadableFilesAreSeededInMemoryAndOnDisk)
 {
     Rig rig;
-    rig.files.inner.files()["hints"] = engine::encodeStore({{"hints", 3}});
+    rig.files.inner.files()["hints"] = trivia::counterFormat().encode({{"hints", 3}});
     rig.files.readsFail = true;
     rig.start();
     EXPECT_EQ(rig.game->state.Skips, 50);
-    EXPECT_EQ(engine::decodeStore(rig.files.inner.files()["hints"])->at("hints"), 50);
+    EXPECT_EQ(trivia::counterFormat().decode(rig.files.inner.files()["hints"])->at("hints"), 50);
 }
 
 TEST(BadStoreFiles, AFolderThatCannotBeWrittenKeepsTheGameGoing)

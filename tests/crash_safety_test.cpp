@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/store.h"
+#include "game/saved_counters.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ std::optional<std::int64_t> stored(const fs::path& folder, const std::string& na
     engine::DirectoryStoreFiles files(folder);
     const auto contents = files.read(name);
     if (!contents) return std::nullopt;
-    const auto values = engine::decodeStore(*contents);
+    const auto values = trivia::counterFormat().decode(*contents);
     if (!values || !values->count(name)) return std::nullopt;
     return values->at(name);
 }

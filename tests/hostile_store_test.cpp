@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "engine/store.h"
+#include "game/saved_counters.h"
 #include "tests/sim_fixture.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST(HostileStoreFolder, NothingPlantedInTheFolderHangsTricksOrSilentlyReplacesA
          fs::file_type::fifo},
         {"a link in place of the store (pointing at a valid store)",
          [](const Folder& f) {
-             std::ofstream(f.path / "victim.txt", std::ios::trunc) << engine::encodeStore({{"hints", 7}});
+             std::ofstream(f.path / "victim.txt", std::ios::trunc) << trivia::counterFormat().encode({{"hints", 7}});
              fs::create_symlink("../victim.txt", f.data() / "hints.store");
          },
          true, fs::file_type::symlink},
@@ -73,7 +74,7 @@ TEST(HostileStoreFolder, NothingPlantedInTheFolderHangsTricksOrSilentlyReplacesA
          true, fs::file_type::directory},
         {"a 2 GB store (sparse)",
          [](const Folder& f) {
-             std::ofstream(f.data() / "hints.store") << engine::encodeStore({{"hints", 7}});
+             std::ofstream(f.data() / "hints.store") << trivia::counterFormat().encode({{"hints", 7}});
              fs::resize_file(f.data() / "hints.store", 2ULL << 30);
          },
          true, fs::file_type::regular},
@@ -127,7 +128,7 @@ TEST(HostileStoreFolder, AnUnreadableStoreIsSetAsideBeforeItIsSeeded)
 {
     // Mode 000: the owner cannot read it (root can, and then it simply loads).
     const Folder folder;
-    std::ofstream(folder.data() / "hints.store") << engine::encodeStore({{"hints", 7}});
+    std::ofstream(folder.data() / "hints.store") << trivia::counterFormat().encode({{"hints", 7}});
     fs::permissions(folder.data() / "hints.store", fs::perms::none);
     trivia::sim::Options options;
     options.dataFolder = folder.data();
@@ -146,18 +147,18 @@ TEST(HostileStoreFolder, TwoCopiesSavingAtOnceNeverLeaveAStoreEmptyOrTorn)
 {
     const Folder folder;
     engine::DirectoryStoreFiles first(folder.data()), second(folder.data()), reader(folder.data());
-    ASSERT_TRUE(first.write("hints", engine::encodeStore({{"hints", 50}})));
+    ASSERT_TRUE(first.write("hints", trivia::counterFormat().encode({{"hints", 50}})));
     std::atomic<bool> done{false};
     std::atomic<int> brokenReads{0}, reads{0};
     std::thread watcher([&] {
         while (!done) {
             const auto contents = reader.read("hints");
-            if (!contents || !engine::decodeStore(*contents)) ++brokenReads;
+            if (!contents || !trivia::counterFormat().decode(*contents)) ++brokenReads;
             ++reads;
         }
     });
     auto saves = [](engine::DirectoryStoreFiles& files, std::int64_t base) {
-        for (int i = 0; i < 300; ++i) EXPECT_TRUE(files.write("hints", engine::encodeStore({{"hints", base + i}})));
+        for (int i = 0; i < 300; ++i) EXPECT_TRUE(files.write("hints", trivia::counterFormat().encode({{"hints", base + i}})));
     };
     std::thread a(saves, std::ref(first), 1000), b(saves, std::ref(second), 2000);
     a.join();

@@ -26,7 +26,7 @@ struct TempFolder {
 TEST(StoreFormat, RoundTripsAndRejectsAnythingElse)
 {
     const engine::StoreValues values{{"hints", 47}, {"skips", 0}};
-    EXPECT_EQ(engine::decodeStore(engine::encodeStore(values)), values);
+    EXPECT_EQ(trivia::counterFormat().decode(trivia::counterFormat().encode(values)), values);
 
     const char* bad[] = {
         "",                                          // empty file
@@ -40,7 +40,7 @@ TEST(StoreFormat, RoundTripsAndRejectsAnythingElse)
         "houdini-trivia-store 1\n../x=1\n",          // odd key
         "other 1\nhints=47\n",                       // not ours
     };
-    for (const char* contents : bad) EXPECT_EQ(engine::decodeStore(contents), std::nullopt) << '"' << contents << '"';
+    for (const char* contents : bad) EXPECT_EQ(trivia::counterFormat().decode(contents), std::nullopt) << '"' << contents << '"';
 }
 
 TEST(DirectoryStoreFiles, WritesAtomicallyAndReadsBack)
@@ -61,14 +61,14 @@ TEST(DirectoryStoreFiles, AStaleTemporaryFileFromACrashChangesNothing)
 {
     TempFolder folder;
     engine::DirectoryStoreFiles files(folder.path);
-    ASSERT_TRUE(files.write("hints", engine::encodeStore({{"hints", 12}})));
+    ASSERT_TRUE(files.write("hints", trivia::counterFormat().encode({{"hints", 12}})));
     // A crash between writing the temporary file and the rename leaves this behind.
     std::ofstream(folder.path / "hints.store.tmp") << "houdini-trivia-st";
-    engine::Store store(files, "hints");
+    engine::Store store(files, trivia::counterFormat(), "hints");
     EXPECT_EQ(store.get("hints"), 12);
     store.put("hints", 11);
     EXPECT_TRUE(store.save());
-    EXPECT_EQ(engine::Store(files, "hints").get("hints"), 11);
+    EXPECT_EQ(engine::Store(files, trivia::counterFormat(), "hints").get("hints"), 11);
 }
 
 TEST(DirectoryStoreFiles, NamesCannotLeaveTheFolder)
@@ -98,7 +98,7 @@ TEST(DirectoryStoreFiles, SettingAsideNeverReplacesAnEarlierRecordSetAside)
     engine::DirectoryStoreFiles files(folder.path);
     for (const char* junk : {"first", "second"}) {
         std::ofstream(folder.path / "hints.store") << junk;
-        engine::Store store(files, "hints");
+        engine::Store store(files, trivia::counterFormat(), "hints");
         EXPECT_EQ(store.setAside().outcome, engine::SetAside::Outcome::Moved);
     }
     std::ifstream first(folder.path / "hints.store.unreadable-1"), second(folder.path / "hints.store.unreadable-2");
@@ -122,7 +122,7 @@ TEST(SavedCounters, FirstLaunchSeedsAllThreeInOrder)
     EXPECT_EQ(c.state.Skips, 50);
     EXPECT_EQ(c.state.Removes, 50);
     EXPECT_EQ(c.state.Hints, 50);
-    EXPECT_EQ(engine::Store(c.memory, "hints").get("hints"), 50);
+    EXPECT_EQ(engine::Store(c.memory, trivia::counterFormat(), "hints").get("hints"), 50);
     ASSERT_EQ(c.console.lines().size(), 1u);
     EXPECT_EQ(c.console.lines()[0], "counters skips=50 (seeded) removes=50 (seeded) hints=50 (seeded)");
 }
@@ -130,9 +130,9 @@ TEST(SavedCounters, FirstLaunchSeedsAllThreeInOrder)
 TEST(SavedCounters, StoredValuesAreLoadedAndZeroIsNotReseeded)
 {
     Counters c;
-    c.memory.files()["skips"] = engine::encodeStore({{"skips", 0}});
+    c.memory.files()["skips"] = trivia::counterFormat().encode({{"skips", 0}});
     c.memory.files()["removes"] = "corrupt";
-    c.memory.files()["hints"] = engine::encodeStore({{"hints", 47}});
+    c.memory.files()["hints"] = trivia::counterFormat().encode({{"hints", 47}});
     c.load();
     EXPECT_EQ(c.state.Skips, 0);
     EXPECT_EQ(c.state.Removes, 50);  // unreadable counts as absent, once set aside

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/saved_counters.h"
 #include "tests/sim_fixture.h"
 
 namespace {
@@ -37,7 +38,7 @@ TEST(TitleScreen, LoadResetsTheGameButKeepsTheStoredHints)
     options.dataFolder = folder;
     {
         engine::DirectoryStoreFiles files(folder);
-        engine::Store hints(files, "hints");
+        engine::Store hints(files, trivia::counterFormat(), "hints");
         hints.put("hints", 47);
         ASSERT_TRUE(hints.save());
     }

@@ -29,6 +29,7 @@ int main()
     hooks.laterPictures = trivia::picturesAfterTitle();
     hooks.storeKeyPrefix = "houdini-trivia/";
     hooks.startUp = [](engine::Engine& engine) { theGame = trivia::startUp(engine); };
+    hooks.services = trivia::web::servicesForGame;
     engine::web::runGame(std::move(hooks));
     return 0;  // the browser runs the game from here on
 }

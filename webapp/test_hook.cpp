@@ -5,18 +5,38 @@
 // Like the driver's "open", it can also open a screen, so that a test
 // reaches the last question without playing the forty-nine before it.
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include <emscripten/emscripten.h>
 #include <nlohmann/json.hpp>
 
-#include "tools/sim/state_report.h"
+#include "engine/headless/headless_services.h"
+#include "engine/headless/recording_services.h"
 #include "engine/web/web_game.h"
+#include "tools/sim/state_report.h"
 #include "webapp/running_game.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The web backend's services, each wrapped to note what the game asks.
+struct Noted {
+    explicit Noted(const engine::Services& backend)
+        : audio(backend.audio, [] { auto* engine = engine::web::runningEngine(); return engine ? engine->clock.now() : 0; }),
+          saves(backend.storeFiles), ads(backend.ads), system(backend.system), console(backend.console),
+          metrics(backend.metrics)
+    {
+    }
+    engine::headless::RecordingAudio audio;
+    engine::headless::RecordingStoreFiles saves;
+    engine::headless::RecordingAds ads;
+    engine::headless::RecordingSystem system;
+    engine::headless::RecordingConsole console;
+    const engine::FontMetrics& metrics;
+};
+std::unique_ptr<Noted> noted;
 
 const char* hand(std::string text)
 {
@@ -25,22 +45,17 @@ const char* hand(std::string text)
     return kept.c_str();
 }
 
-trivia::Observations observations(const engine::web::Backend& backend)
+}  // namespace
+
+namespace trivia::web {
+
+engine::Services servicesForGame(const engine::Services& backend)
 {
-    trivia::Observations seen;
-    seen.adProvider = backend.ads.provider();
-    seen.adAppId = backend.ads.appId();
-    seen.interstitials = backend.ads.interstitials();
-    seen.links = backend.system.links();
-    for (const auto& play : backend.audio.plays()) seen.sounds.push_back({play.t, play.name, play.channel});
-    seen.console = backend.console.lines();
-    seen.saves = backend.storeFiles.saves();
-    seen.immersive = backend.system.immersiveRequests();
-    seen.statusBarHidden = backend.system.statusBarHidden();
-    return seen;
+    noted = std::make_unique<Noted>(backend);
+    return {noted->audio, noted->saves, noted->ads, noted->system, noted->console, noted->metrics};
 }
 
-}  // namespace
+}  // namespace trivia::web
 
 extern "C" {
 
@@ -48,9 +63,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* trivia_state()
 {
     const auto* game = trivia::web::runningGame();
-    auto* backend = engine::web::runningBackend();
-    if (!game || !backend) return "null";
-    return hand(trivia::stateReport(*game, observations(*backend), backend->storeFiles));
+    if (!game || !noted) return "null";
+    return hand(trivia::stateReport(*game, trivia::observationsOf(*noted), noted->saves));
 }
 
 // Every drawn object back to front, or "null" while the game loads.

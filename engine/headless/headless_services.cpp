@@ -8,14 +8,15 @@ SoundId Audio::load(const std::string& file)
     return static_cast<SoundId>(m_sounds.size() - 1);
 }
 
-void Audio::play(SoundId sound, int channel, int loops, Ms maxMs)
+int Audio::play(SoundId sound, int channel, int loops, Ms maxMs)
 {
-    if (sound < 0 || sound >= static_cast<SoundId>(m_sounds.size())) return;
+    if (sound < 0 || sound >= static_cast<SoundId>(m_sounds.size())) return 0;
     if (channel == anyFreeChannel) channel = 1;  // the backend knows no lengths: every click ends at once
     std::string name = m_sounds[static_cast<std::size_t>(sound)];
     if (const auto dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
     m_plays.push_back({m_clock ? m_clock->now() : 0, name, channel, loops, maxMs});
     m_playing[channel] = true;
+    return channel;
 }
 
 void Audio::setVolume(int channel, double volume)

@@ -28,7 +28,7 @@ class Audio final : public engine::Audio {
 public:
     void setClock(const Clock* clock) { m_clock = clock; }
     SoundId load(const std::string& file) override;
-    void play(SoundId sound, int channel, int loops, Ms maxMs) override;
+    int play(SoundId sound, int channel, int loops, Ms maxMs) override;
     void setVolume(int channel, double volume) override;
     void fadeOut(int channel, Ms ms) override;
     void rewind(int channel) override;

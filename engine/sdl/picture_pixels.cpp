@@ -7,6 +7,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "engine/regular_file.h"
+
 namespace engine::sdl {
 
 void initialiseImageCodecs()
@@ -25,7 +27,14 @@ void initialiseImageCodecs()
 
 SurfacePtr decodePicture(const std::filesystem::path& file)
 {
-    return toRendererPixels(SurfacePtr(IMG_Load(file.c_str())));
+    // Only an ordinary file is read: a FIFO or a device in place of a
+    // picture would block the frame for ever. No picture of ours comes near
+    // this size; a bigger file is not one of them.
+    constexpr std::size_t maxPictureBytes = 64u << 20;
+    const FileContents contents = readRegularFile(file, maxPictureBytes);
+    if (!contents.read()) return nullptr;
+    SDL_RWops* bytes = SDL_RWFromConstMem(contents.bytes.data(), static_cast<int>(contents.bytes.size()));
+    return toRendererPixels(SurfacePtr(IMG_Load_RW(bytes, 1)));
 }
 
 namespace {

@@ -166,20 +166,22 @@ SoundId SdlAudio::load(const std::string& file)
     return id;
 }
 
-void SdlAudio::play(SoundId sound, int channel, int loops, Ms maxMs)
+int SdlAudio::play(SoundId sound, int channel, int loops, Ms maxMs)
 {
     waitUntilOpen();
-    if (!m_device || sound < 0 || static_cast<std::size_t>(sound) >= m_chunks.size()) return;
+    if (!m_device || sound < 0 || static_cast<std::size_t>(sound) >= m_chunks.size()) return 0;
     Mix_Chunk* chunk = m_chunks[static_cast<std::size_t>(sound)].get();
-    if (!chunk) return;
+    if (!chunk) return 0;
     int target = mixerChannel(channel);
     if (channel == anyFreeChannel) {
         target = Mix_GroupAvailable(freeGroup);
         if (target < 0) target = Mix_GroupOldest(freeGroup);  // all busy: the oldest click gives way
     }
-    if (target < 0) return;
+    if (target < 0) return 0;
     const int limit = maxMs < 0 ? -1 : static_cast<int>(std::min<Ms>(maxMs, 1 << 30));
-    if (Mix_PlayChannelTimed(target, chunk, loops, limit) >= 0) m_lastPlays[target + 1] = {sound, loops, maxMs};
+    if (Mix_PlayChannelTimed(target, chunk, loops, limit) < 0) return 0;
+    m_lastPlays[target + 1] = {sound, loops, maxMs};
+    return target + 1;
 }
 
 void SdlAudio::setVolume(int channel, double volume)

@@ -40,7 +40,7 @@ public:
     void openInBackground();  // opens it on a worker thread
 
     SoundId load(const std::string& file) override;
-    void play(SoundId sound, int channel, int loops, Ms maxMs) override;
+    int play(SoundId sound, int channel, int loops, Ms maxMs) override;
     void setVolume(int channel, double volume) override;  // channel 0: every channel
     void fadeOut(int channel, Ms ms) override;            // channel 0: every channel
     void rewind(int channel) override;

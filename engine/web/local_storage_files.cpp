@@ -19,7 +19,6 @@ std::optional<std::string> LocalStorageFiles::read(const std::string& name)
 
 bool LocalStorageFiles::write(const std::string& name, const std::string& contents)
 {
-    m_saves.push_back(name);
     return jsStorageWrite(keyOf(name).c_str(), contents.c_str()) != 0;
 }
 

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/store.h"
 
@@ -19,11 +18,9 @@ public:
     bool write(const std::string& name, const std::string& contents) override;
 
     std::string keyOf(const std::string& name) const { return m_prefix + name; }
-    const std::vector<std::string>& saves() const { return m_saves; }  // store names, in the order saved
 
 private:
     std::string m_prefix;
-    std::vector<std::string> m_saves;
 };
 
 }  // namespace engine::web

@@ -4,8 +4,6 @@ namespace engine::web {
 
 void WebAds::start(const std::string& provider, const std::string& appId)
 {
-    m_provider = provider;
-    m_appId = appId;
     m_card.start(provider, appId);
 }
 

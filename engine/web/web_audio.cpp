@@ -25,14 +25,11 @@ SoundId WebAudio::load(const std::string& file)
     return sound;
 }
 
-void WebAudio::play(SoundId sound, int channel, int loops, Ms maxMs)
+int WebAudio::play(SoundId sound, int channel, int loops, Ms maxMs)
 {
-    if (sound < 0 || sound >= static_cast<SoundId>(m_files.size())) return;
-    if (channel != anyFreeChannel && !isChannel(channel)) return;
-    const int used = jsAudioPlay(sound, channel, loops, static_cast<double>(maxMs), freeChannels);
-    std::string name = m_files[static_cast<std::size_t>(sound)];
-    if (const auto dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
-    m_plays.push_back({m_clock ? m_clock->now() : 0, std::move(name), used});
+    if (sound < 0 || sound >= static_cast<SoundId>(m_files.size())) return 0;
+    if (channel != anyFreeChannel && !isChannel(channel)) return 0;
+    return jsAudioPlay(sound, channel, loops, static_cast<double>(maxMs), freeChannels);
 }
 
 void WebAudio::setVolume(int channel, double volume)

@@ -15,34 +15,22 @@
 #include <vector>
 
 #include "engine/audio.h"
-#include "engine/clock.h"
 
 namespace engine::web {
-
-struct PlayedSound {
-    Ms t;
-    std::string name;  // file name without its extension
-    int channel;       // the channel it went to (0: none was free)
-};
 
 class WebAudio final : public engine::Audio {
 public:
     static constexpr int freeChannels = 15;
 
-    void setClock(const Clock* clock) { m_clock = clock; }
     SoundId load(const std::string& file) override;
-    void play(SoundId sound, int channel, int loops, Ms maxMs) override;
+    int play(SoundId sound, int channel, int loops, Ms maxMs) override;
     void setVolume(int channel, double volume) override;
     void fadeOut(int channel, Ms ms) override;
     void rewind(int channel) override;
     void stop(int channel) override;
 
-    const std::vector<PlayedSound>& plays() const { return m_plays; }
-
 private:
-    const Clock* m_clock = nullptr;
     std::vector<std::string> m_files;
-    std::vector<PlayedSound> m_plays;
 };
 
 }  // namespace engine::web

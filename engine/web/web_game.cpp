@@ -62,10 +62,10 @@ public:
     void start()
     {
         if (m_engine) return;
-        const Services services{m_backend.audio, m_backend.storeFiles, m_backend.ads, m_backend.system,
-                                m_backend.console, m_backend.metrics};
+        const Services backend{m_backend.audio, m_backend.storeFiles, m_backend.ads, m_backend.system,
+                               m_backend.console, m_backend.metrics};
+        const Services services = m_hooks.services ? m_hooks.services(backend) : backend;
         m_engine = std::make_unique<Engine>(services, m_area, static_cast<std::uint64_t>(emscripten_random() * 1e9));
-        m_backend.audio.setClock(&m_engine->clock);
         m_hooks.startUp(*m_engine);
         updateTouchSize();
         jsStartInput();
@@ -84,7 +84,6 @@ public:
     void redraw() { m_redraw = true; }
 
     Engine* engine() { return m_engine.get(); }
-    Backend& backend() { return m_backend; }
     const Letterbox& view() const { return m_box; }
 
 private:
@@ -151,7 +150,6 @@ void runGame(GameHooks hooks)
 }
 
 Engine* runningEngine() { return theGame ? theGame->engine() : nullptr; }
-Backend* runningBackend() { return theGame && theGame->engine() ? &theGame->backend() : nullptr; }
 Letterbox currentView() { return theGame ? theGame->view() : Letterbox{}; }
 
 }  // namespace engine::web

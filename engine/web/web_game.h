@@ -36,9 +36,12 @@ struct GameHooks {
     std::vector<std::string> laterPictures;  // the rest, in the order the game needs them
     std::string storeKeyPrefix;            // localStorage key of a store = prefix + its name
     std::function<void(Engine&)> startUp;  // runs once everything is loaded
+    // The services the game runs on, made from the backend's; none: the
+    // backend's own (a test build wraps them to note what the game asks).
+    std::function<Services(const Services&)> services;
 };
 
-// The services of the web backend, and what each of them was asked.
+// The services of the web backend.
 struct Backend {
     explicit Backend(const GameHooks& hooks) : storeFiles(hooks.storeKeyPrefix), metrics(hooks.fonts) {}
     WebAudio audio;
@@ -52,9 +55,8 @@ struct Backend {
 // Starts loading and returns at once; the browser runs the game from then on.
 void runGame(GameHooks hooks);
 
-// The running game's engine and services; null while loading.
+// The running game's engine; null while loading.
 Engine* runningEngine();
-Backend* runningBackend();
 // Where the content lies in the canvas now, in device pixels.
 Letterbox currentView();
 

@@ -23,13 +23,11 @@ PixelSize WebSystem::screenSize() const { return {jsScreenWidth(), jsScreenHeigh
 
 void WebSystem::openUrl(const std::string& url)
 {
-    m_links.push_back(url);
     jsOpenUrl(url.c_str());
 }
 
 void WebConsole::print(const std::string& line)
 {
-    m_lines.push_back(line);
     jsLog(line.c_str());
 }
 

@@ -3,6 +3,11 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "engine/sdl/picture_pixels.h"
 
 #include "tests/sdl/sdl_test_support.h"
 
@@ -44,6 +49,25 @@ TEST(PictureLoader, StoppingDropsWhatWasNotTakenAndRefusesMore)
     EXPECT_FALSE(loader.requested(a));
     loader.request(a);
     EXPECT_FALSE(loader.take(a));
+}
+
+TEST(PictureFiles, OnlyOrdinaryWholeFilesAreDecoded)
+{
+    // A FIFO in place of a picture would block the first frame for ever; a
+    // folder or a cut-off file is no picture either. Each comes back empty.
+    sdl_test::AssetFolder assets;
+    assets.addPicture("good.png", 4, 4, {10, 20, 30});
+    const auto images = assets.root() / "images";
+    ASSERT_EQ(mkfifo((images / "fifo.png").c_str(), 0644), 0);
+    std::filesystem::create_directory(images / "folder.png");
+    {
+        std::ifstream good(images / "good.png", std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(good)), {});
+        std::ofstream(images / "cut.png", std::ios::binary) << bytes.substr(0, bytes.size() / 3);
+    }
+    EXPECT_TRUE(engine::sdl::decodePicture(images / "good.png"));
+    for (const char* name : {"fifo.png", "folder.png", "cut.png", "missing.png"})
+        EXPECT_FALSE(engine::sdl::decodePicture(images / name)) << name;
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ TEST_F(SnapshotTest, ATargetThatIsNotARegularFileOrADiskThatFillsUpLeavesTheTarg
     for (const auto& [target, type] : {std::pair{fifo, fs::file_type::fifo}, std::pair{folder, fs::file_type::directory},
                                        std::pair{fs::path("/dev/null"), fs::file_type::character}}) {
         std::string problem;
-        EXPECT_FALSE(engine::writeSnapshot(stage, assets.root(), sdl_test::bundledFonts(), 64, 96, false, target,
+        EXPECT_FALSE(engine::writeSnapshot(stage, assets.root(), sdl_test::bundledFonts(), 64, 96, false, target, {},
                                            &problem));
         EXPECT_EQ(problem, "it exists and is not a regular file") << target;
         EXPECT_EQ(fs::symlink_status(target).type(), type) << target;

@@ -19,6 +19,8 @@ const { values: options } = parseArgs({ options: { site: { type: 'string' }, 'pl
 if (!options.site || !options['players-site']) throw new Error('--site and --players-site are required');
 
 const wait = { timeout: 60_000, polling: 50 };
+// The game's thirteen pictures, one shape each, and the title's smaller review plate.
+const pictureCount = 14;
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const responses = [];
 let server, browser;
@@ -75,8 +77,10 @@ test('the first visit fetches the title first and every file once', async (t) =>
       };
     });
     assert.ok(early.bytes <= 700_000, `${early.bytes} bytes before the title`);
-    const pictures = early.paths.filter((p) => p.startsWith('/assets/images/')).map((p) => p.replace(/^.*\/|@2x.*$/g, ''));
-    assert.deepEqual(pictures.sort(), ['review-button', 'start', 'startPage', 'tavro5', 'title']);
+    // By picture, whatever shape this phone takes: the review plate comes in both of its sizes.
+    const pictures = early.paths.filter((p) => p.startsWith('/assets/images/'))
+      .map((p) => p.replace(/^.*\/|@2x.*$/g, '').replace(/-\d+x\d+$/, ''));
+    assert.deepEqual(pictures.sort(), ['review-button', 'review-button', 'start', 'startPage', 'tavro5', 'title']);
     assert.ok(!early.paths.some((p) => p.startsWith('/assets/fonts/') || p.startsWith('/assets/sounds/')),
       'fonts and sounds come after the title');
   });
@@ -89,7 +93,7 @@ test('the first visit fetches the title first and every file once', async (t) =>
     const repeated = [...perPath].filter(([, statuses]) => statuses.length > 1);
     assert.deepEqual(repeated, [], 'no file is asked for twice');
     const images = [...perPath.keys()].filter((p) => p.startsWith('/assets/images/'));
-    assert.equal(images.length, 13, 'every picture of the game, once');
+    assert.equal(images.length, pictureCount, 'every picture of the game, once');
     assert.deepEqual(images.filter((p) => !/@2x\.[0-9a-f]{10}\.webp$/.test(p)), [],
       'only the sharp WebP pictures a 3x screen draws');
     assert.ok(!responses.some((r) => r.path.endsWith('.txt')), 'the licences stay on the server');
@@ -103,7 +107,7 @@ test('the first visit fetches the title first and every file once', async (t) =>
   await t.test('the offline copy holds the files this phone uses, and plays', async () => {
     const kept = { paths: await keptPaths(page) };
     const images = kept.paths.filter((p) => p.startsWith('/assets/images/'));
-    assert.equal(images.length, 13);
+    assert.equal(images.length, pictureCount);
     assert.ok(images.every((p) => p.includes('@2x.') && p.endsWith('.webp')));
     for (const file of ['/', '/houdini-trivia.wasm', '/houdini-trivia.js', '/page.js', '/files.json'])
       assert.ok(kept.paths.includes(file), `${file} kept`);
@@ -118,7 +122,8 @@ test('the first visit fetches the title first and every file once', async (t) =>
       });
       await page.touchscreen.tap(x, y);
       await page.waitForFunction(() => JSON.parse(window.trivia.state()).screen === 'ques1', null, wait);
-      assert.equal(await page.evaluate(() => engineWeb.pictures.get('env1.jpg') !== null), true);
+      // The background in this phone's shape came from the offline copy.
+      assert.equal(await page.evaluate(() => [...engineWeb.pictures.loaded.keys()].some((n) => /^env1(-\d+x\d+)?\.jpg$/.test(n))), true);
     } finally {
       await context.setOffline(false);
     }
@@ -131,7 +136,7 @@ test('the first visit fetches the title first and every file once', async (t) =>
 test('a title picture that cannot be fetched offers to try again', async () => {
   const context = await browser.newContext(phone);
   try {
-    await context.route(/\/assets\/images\/title@2x\./, (route) => route.fulfill({ status: 503, body: 'busy' }));
+    await context.route(/\/assets\/images\/title(-\d+x\d+)?@2x\./, (route) => route.fulfill({ status: 503, body: 'busy' }));
     const page = await context.newPage();
     await page.goto(server.url);
     await page.waitForSelector('#loading.failed', wait);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <set>
 
 #include "app/startup.h"
@@ -36,6 +37,13 @@ TEST(LoadingPlan, WithoutAManifestThePlainFiles)
     EXPECT_EQ(engine::web::joinLines({}), "");
 }
 
+// "env1-800x1734.jpg" -> "env1.jpg": the picture a shape of it stands for.
+std::string pictureOf(const std::string& file)
+{
+    static const std::regex shape("-[0-9]+x[0-9]+(\\.[a-z]+)$");
+    return std::regex_replace(file, shape, "$1");
+}
+
 // A picture in neither list would never reach a browser.
 TEST(LoadingPlan, TheGameNamesEveryPictureItShips)
 {
@@ -45,7 +53,7 @@ TEST(LoadingPlan, TheGameNamesEveryPictureItShips)
         const auto name = entry.path().filename().string();
         const auto ext = entry.path().extension();
         if ((ext != ".png" && ext != ".jpg") || name.find("@2x") != std::string::npos) continue;
-        EXPECT_TRUE(named.count(name)) << name << " is in no list of the game's pictures";
+        EXPECT_TRUE(named.count(pictureOf(name))) << name << " is in no list of the game's pictures";
     }
 }
 

@@ -1,4 +1,5 @@
 #include "tools/monkey/monkey.h"
+#include "game/saved_counters.h"
 
 #include <cstdio>
 #include <sstream>
@@ -24,7 +25,7 @@ std::string point(double x, double y)
 std::optional<std::int64_t> storedValue(const std::string* contents, const std::string& key)
 {
     if (!contents) return std::nullopt;
-    const auto values = engine::decodeStore(*contents);
+    const auto values = trivia::counterFormat().decode(*contents);
     if (!values || !values->count(key)) return std::nullopt;
     return values->at(key);
 }

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "app/config.h"
+#include "app/screen_registry.h"
 #include "app/startup.h"
 #include "tools/sim/state_report.h"
 #include "content/question_catalogue.h"
@@ -92,12 +93,6 @@ void expectArguments(const std::vector<std::string>& words, std::size_t least, s
         throw CommandError(shownWord(words[0]) + " takes " + std::to_string(least) +
                            (most != least ? " to " + std::to_string(most) : std::string()) + " argument(s), got " +
                            std::to_string(n));
-}
-
-// The screens a script may open: those the game itself knows.
-bool isScreenId(const std::string& id)
-{
-    return id == "start" || id == "next" || id == "sceneRestart" || QuestionCatalogue::numberForScreen(id);
 }
 
 std::filesystem::path makeTemporaryFolder()
@@ -209,6 +204,7 @@ void Simulator::execute(const std::string& rawLine, std::ostream& out)
         touchAt(command.substr(0, command.size() - 3), parseCoordinate(words[1], "x"), parseCoordinate(words[2], "y"));
     } else if (command == "open") {
         expectArguments(words, 1, 2);
+        // A script may open the screens the game knows, and no other.
         if (!isScreenId(words[1])) throw CommandError("no screen is named " + shownWord(words[1]));
         engine.screens.open(words[1], words.size() > 2 ? parseInteger(words[2], "fade", 0, 60000) : 0);
     } else if (command == "pay") {
@@ -275,18 +271,7 @@ int Simulator::run(std::istream& in, std::ostream& out, std::ostream& err, std::
 
 std::string Simulator::stateJson() const
 {
-    const HeadlessGame& g = *m_game;
-    Observations seen;
-    seen.adProvider = g.ads.provider();
-    seen.adAppId = g.ads.appId();
-    seen.interstitials = g.ads.interstitials();
-    seen.links = g.system.links();
-    for (const auto& play : g.audio.plays()) seen.sounds.push_back({play.t, play.name, play.channel});
-    seen.console = g.console.lines();
-    seen.saves = g.saves.saves();
-    seen.immersive = g.system.immersiveRequests();
-    seen.statusBarHidden = g.system.statusBarHidden();
-    return stateReport(*g.game, seen, g.files);
+    return stateReport(*m_game->game, observationsOf(*m_game), m_game->files);
 }
 
 std::string Simulator::dumpJson() const { return drawnObjects(m_game->engine).dump(); }

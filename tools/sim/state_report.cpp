@@ -1,4 +1,5 @@
 #include "tools/sim/state_report.h"
+#include "game/saved_counters.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,7 +12,7 @@ Json storeValue(engine::StoreFiles& files, const std::string& name)
 {
     const auto contents = files.read(name);
     if (!contents) return nullptr;
-    const auto values = engine::decodeStore(*contents);
+    const auto values = trivia::counterFormat().decode(*contents);
     if (!values) return nullptr;
     const auto it = values->find(name);
     return it == values->end() ? Json(nullptr) : Json(it->second);

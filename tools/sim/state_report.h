@@ -30,6 +30,25 @@ struct Observations {
     bool statusBarHidden = false;
 };
 
+// What a set of noting services saw: the headless backend's own, or the
+// recorders a test build wraps around a real backend. Any objects with
+// their accessors will do.
+template <class Services>
+Observations observationsOf(const Services& noted)
+{
+    Observations seen;
+    seen.adProvider = noted.ads.provider();
+    seen.adAppId = noted.ads.appId();
+    seen.interstitials = noted.ads.interstitials();
+    seen.links = noted.system.links();
+    for (const auto& play : noted.audio.plays()) seen.sounds.push_back({play.t, play.name, play.channel});
+    seen.console = noted.console.lines();
+    seen.saves = noted.saves.saves();
+    seen.immersive = noted.system.immersiveRequests();
+    seen.statusBarHidden = noted.system.statusBarHidden();
+    return seen;
+}
+
 // `files` is read for the values the stores hold now.
 std::string stateReport(const Game& game, const Observations& seen, engine::StoreFiles& files);
 
