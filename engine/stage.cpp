@@ -1,5 +1,8 @@
 #include "engine/stage.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 Stage::Stage(double contentWidth, double contentHeight, const FontMetrics& metrics)
@@ -16,8 +19,18 @@ Stage::Stage(double contentWidth, double contentHeight, const FontMetrics& metri
 
 namespace {
 
+// Whether a touch at the point is on the object: a button's area is at
+// least `minSize` across and down, around its centre.
+bool touches(const DisplayObject& object, double x, double y, double minSize)
+{
+    if (object.kind() != Kind::Button || minSize <= 0) return object.contains(x, y);
+    const double halfWidth = std::max(std::abs(object.width()), minSize) / 2;
+    const double halfHeight = std::max(std::abs(object.height()), minSize) / 2;
+    return std::abs(x - object.x()) <= halfWidth && std::abs(y - object.y()) <= halfHeight;
+}
+
 // Topmost target under the point within `group`, searching front to back.
-std::shared_ptr<DisplayObject> hitIn(const Group& group, double x, double y)
+std::shared_ptr<DisplayObject> hitIn(const Group& group, double x, double y, double minSize)
 {
     if (!group.isVisible() || group.alpha() <= 0 || !group.inputEnabled()) return nullptr;
     const auto& children = group.children();
@@ -25,10 +38,10 @@ std::shared_ptr<DisplayObject> hitIn(const Group& group, double x, double y)
         const auto& child = *it;
         if (!child->isVisible()) continue;
         if (child->kind() == Kind::Group) {
-            if (auto hit = hitIn(static_cast<const Group&>(*child), x, y)) return hit;
+            if (auto hit = hitIn(static_cast<const Group&>(*child), x, y, minSize)) return hit;
             continue;
         }
-        if (!child->contains(x, y)) continue;
+        if (!touches(*child, x, y, minSize)) continue;
         if (child->kind() == Kind::Button) {
             if (static_cast<const Button&>(*child).isEnabled()) return child;
             continue;  // a disabled button lets the touch through
@@ -68,7 +81,7 @@ std::shared_ptr<DisplayObject> Stage::find(const std::string& name, bool include
     return found;
 }
 
-std::shared_ptr<DisplayObject> Stage::hitTest(double x, double y) const { return hitIn(*m_root, x, y); }
+std::shared_ptr<DisplayObject> Stage::hitTest(double x, double y) const { return hitIn(*m_root, x, y, m_minTouchSize); }
 
 bool Stage::reachable(const DisplayObject& object) const
 {
@@ -95,7 +108,7 @@ void Stage::touch(TouchPhase phase, double x, double y)
     case TouchPhase::Cancelled:
         target = m_focus.lock();
         m_focus.reset();
-        if (target && phase == TouchPhase::Ended && !target->contains(x, y)) phase = TouchPhase::Cancelled;
+        if (target && phase == TouchPhase::Ended && !touches(*target, x, y, m_minTouchSize)) phase = TouchPhase::Cancelled;
         break;
     }
     // A target removed, hidden, disabled or cut off from input meanwhile hears no more.

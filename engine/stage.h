@@ -43,6 +43,13 @@ public:
     void touch(TouchPhase phase, double x, double y);
     std::shared_ptr<DisplayObject> hitTest(double x, double y) const;
 
+    // The smallest touch target, in content units: a button drawn narrower
+    // or shorter than this takes touches (and releases) in an area widened
+    // to it around its centre. Where such areas overlap, the topmost button
+    // still wins. 0 (the default) touches buttons exactly where they are drawn.
+    double minTouchSize() const { return m_minTouchSize; }
+    void setMinTouchSize(double units) { m_minTouchSize = units > 0 ? units : 0; }
+
     // The topmost object of that name: among those drawn now, or, with
     // includeHidden, among all on the stage. Null when there is none.
     std::shared_ptr<DisplayObject> find(const std::string& name, bool includeHidden = false) const;
@@ -65,6 +72,7 @@ private:
     double m_width, m_height;
     const FontMetrics& m_metrics;
     std::uint64_t m_revision = 0;
+    double m_minTouchSize = 0;
     std::shared_ptr<Group> m_root, m_screens, m_panels, m_system;
     std::weak_ptr<DisplayObject> m_focus;
     Events* m_events = nullptr;

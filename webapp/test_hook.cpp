@@ -2,6 +2,9 @@
 // report the headless driver prints for "state", the drawn objects with
 // their centres in content units, and where the content lies in the
 // canvas. Each call returns JSON that stays valid until the next call.
+// Like the driver's "open", it can also open a screen, so that a test
+// reaches the last question without playing the forty-nine before it.
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -72,6 +75,14 @@ EMSCRIPTEN_KEEPALIVE const char* trivia_dump()
     Json json = trivia::drawnObjects(*engine);
     json["changing"] = engine->screens.changing();
     return hand(json.dump());
+}
+
+// Asks the screen manager to open a screen (an unknown one is ignored).
+// `id` is a copy on the heap made by the page's script; it is freed here.
+EMSCRIPTEN_KEEPALIVE void trivia_open(char* id, int fadeMs)
+{
+    if (auto* engine = engine::web::runningEngine()) engine->screens.open(id, fadeMs < 0 ? 0 : fadeMs);
+    std::free(id);
 }
 
 // The letterbox: canvas pixels per content unit and the content's corner.

@@ -1,8 +1,10 @@
 // window.trivia: a small window into the running game for the browser test
-// (and for anyone at the console). It only reads; it never changes the game.
+// (and for anyone at the console). Apart from opening a screen, as a
+// tester's keys do, it only reads.
 //   trivia.state()           the state report, as JSON text (null while loading)
 //   trivia.dump()            the drawn objects, centres in content units
 //   trivia.pagePoint(x, y)   a point in content units -> { x, y } in CSS pixels
+//   trivia.open(id, fadeMs)  opens a screen ("ques50", "start"), as the driver's open does
 globalThis.trivia = {
   ready: function () {
     return Module['calledRun'] === true && this.state() !== 'null';
@@ -12,6 +14,9 @@ globalThis.trivia = {
   },
   dump: function () {
     return JSON.parse(UTF8ToString(Module['_trivia_dump']()));
+  },
+  open: function (id, fadeMs) {
+    Module['_trivia_open'](engineWeb.system.copyString(String(id)), fadeMs || 0);
   },
   pagePoint: function (x, y) {
     var view = JSON.parse(UTF8ToString(Module['_trivia_view']()));

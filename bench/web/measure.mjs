@@ -140,12 +140,20 @@ function browserCpuMs(pid) {
 
 // CPU ms per second while a screen fade runs: the fades from the title to
 // question 1 and from each question to its feedback and on, read through
-// the test site's hook.
+// the test site's hook. Two figures: the page's main thread (the
+// renderer's TaskDuration, from the DevTools protocol) and every process
+// of the browser together (from /proc), each the median of the fades.
 async function fadeCpu(url) {
   const browser = await launchChromium();
   try {
     const { page } = await visitTitle(browser, url);
     await page.waitForFunction(() => window.trivia?.ready(), { timeout: 60_000 });
+    const session = await page.createCDPSession();
+    await session.send('Performance.enable');
+    const taskMs = async () => {
+      const { metrics } = await session.send('Performance.getMetrics');
+      return metrics.find((m) => m.name === 'TaskDuration').value * 1000;
+    };
     const pid = browser.process().pid;
     const tapAndTime = async (name) => {
       const point = await page.waitForFunction((wanted) => {
@@ -155,19 +163,23 @@ async function fadeCpu(url) {
       }, { timeout: 60_000, polling: 20 }, name);
       await pause(1000); // whatever the last screen started settles
       const { x, y } = await point.jsonValue();
-      const cpu0 = browserCpuMs(pid);
+      const main0 = await taskMs();
+      const all0 = browserCpuMs(pid);
       const t0 = performance.now();
       await page.touchscreen.tap(x, y);
       await page.waitForFunction(() => window.trivia.dump().changing, { timeout: 10_000, polling: 5 }).catch(() => {});
       await page.waitForFunction(() => !window.trivia.dump().changing, { timeout: 10_000, polling: 5 });
-      return (browserCpuMs(pid) - cpu0) / ((performance.now() - t0) / 1000);
+      const seconds = (performance.now() - t0) / 1000;
+      const main = await taskMs();
+      return { main: (main - main0) / seconds, all: (browserCpuMs(pid) - all0) / seconds };
     };
     const samples = [await tapAndTime('start')];
     for (let question = 1; question <= 3; ++question) {
       samples.push(await tapAndTime('answer1'));
       samples.push(await tapAndTime('nextButton'));
     }
-    return samples.sort((a, b) => a - b)[Math.floor(samples.length / 2)];
+    const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
+    return { main: median(samples.map((s) => s.main)), all: median(samples.map((s) => s.all)) };
   } finally {
     await browser.close();
   }
@@ -238,8 +250,9 @@ try {
   rows.push(['Lighthouse: accessibility / SEO / best practices',
     runs.map((r) => `${r.accessibility} / ${r.seo} / ${r.bestPractices}`).join('; '), '1.0 / 1.0 / 1.0']);
   rows.push(['installability errors (Page.getInstallabilityErrors)', errors.length ? errors.join(', ') : 'none', 'none']);
-  rows.push(['CPU while a fade runs, Chromium without GPU, 390x844 at 3x',
-    `${Math.round(await fadeCpu(testSite.url))} ms per second`, 'at most 150 ms per second']);
+  const fade = await fadeCpu(testSite.url);
+  rows.push(['CPU while a fade runs, Chromium without GPU, 390x844 at 3x: page main thread (all browser processes)',
+    `${Math.round(fade.main)} ms per second (${Math.round(fade.all)})`, 'at most 150 ms per second']);
 } finally {
   await site.close();
   await testSite.close();

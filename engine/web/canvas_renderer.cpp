@@ -1,5 +1,7 @@
 #include "engine/web/canvas_renderer.h"
 
+#include <algorithm>
+
 #include <emscripten/emscripten.h>
 
 #include "engine/stage.h"
@@ -12,9 +14,12 @@ namespace {
 EM_JS(void, jsBeginFrame, (double left, double top, double width, double height, int fresh),
       { engineWeb.canvas.beginFrame(left, top, width, height, fresh != 0); });
 EM_JS(void, jsSetBackdrop, (const char* file), { engineWeb.canvas.setBackdrop(UTF8ToString(file)); });
+EM_JS(void, jsSetScreenSize, (double unitsWide, double unitsHigh, double pixelsWide, double pixelsHigh),
+      { engineWeb.pictures.setScreenSize(unitsWide, unitsHigh, pixelsWide, pixelsHigh); });
 EM_JS(void, jsBeginLayer, (int index), { engineWeb.canvas.beginLayer(index); });
-EM_JS(void, jsSetLayerOpacity, (int index, double opacity), { engineWeb.canvas.setLayerOpacity(index, opacity); });
-EM_JS(void, jsEndFrame, (int layers), { engineWeb.canvas.endFrame(layers); });
+EM_JS(void, jsShowLayer, (int index, int order, double opacity),
+      { engineWeb.canvas.showLayer(index, order, opacity); });
+EM_JS(void, jsEndFrame, (), { engineWeb.canvas.endFrame(); });
 EM_JS(double, jsPictureWidth, (const char* file), { return engineWeb.canvas.plainSize(UTF8ToString(file))[0]; });
 EM_JS(double, jsPictureHeight, (const char* file), { return engineWeb.canvas.plainSize(UTF8ToString(file))[1]; });
 EM_JS(void, jsDrawPicture, (const char* file, const double* numbers, int count),
@@ -56,6 +61,8 @@ void CanvasRenderer::setView(const Letterbox& box, const ContentArea& area)
     m_box = box;
     m_area = area;
     m_viewChanged = true;
+    const PixelRect content = contentRect(box, area);
+    jsSetScreenSize(area.width, area.height, content.width, content.height);
 }
 
 Shape CanvasRenderer::pictureSize(const std::string& file)
@@ -84,24 +91,51 @@ void CanvasRenderer::draw(const Stage& stage)
     if (backdrop != m_backdrop || m_viewChanged) jsSetBackdrop(backdrop.c_str());
     m_backdrop = backdrop;
 
-    const PixelRect content =
-        snapped(m_box.offsetX, m_box.offsetY, m_box.offsetX + m_area.width * m_box.scale,
-                m_box.offsetY + m_area.height * m_box.scale);
+    const PixelRect content = contentRect(m_box, m_area);
     jsBeginFrame(content.left, content.top, content.width, content.height, m_viewChanged ? 1 : 0);
+    const std::vector<std::size_t> canvases = canvasesFor(layers);
+    std::vector<CanvasLayer> shown(std::max(m_shown.size(), layers.size()));
     for (std::size_t i = 0; i < layers.size(); ++i) {
-        const bool same = !m_viewChanged && i < m_shown.size() && m_shown[i].calls == layers[i].calls;
-        if (!same) drawLayer(i, layers[i]);
-        if (!same || m_shown[i].opacity != layers[i].opacity)
-            jsSetLayerOpacity(static_cast<int>(i), layers[i].opacity);
+        const std::size_t canvas = canvases[i];
+        const bool same = !m_viewChanged && canvas < m_shown.size() && m_shown[canvas].view == layers[i].view &&
+                          m_shown[canvas].calls == layers[i].calls;
+        if (!same) drawLayer(canvas, layers[i]);
+        jsShowLayer(static_cast<int>(canvas), static_cast<int>(i), layers[i].opacity);
+        shown[canvas] = std::move(layers[i]);
     }
-    jsEndFrame(static_cast<int>(layers.size()));
-    m_shown = std::move(layers);
+    jsEndFrame();
+    m_shown = std::move(shown);
     m_viewChanged = false;
 }
 
-void CanvasRenderer::drawLayer(std::size_t index, const CanvasLayer& layer)
+// The canvas of each layer: the one that showed its view last frame, else
+// one left free.
+std::vector<std::size_t> CanvasRenderer::canvasesFor(const std::vector<CanvasLayer>& layers)
 {
-    jsBeginLayer(static_cast<int>(index));
+    constexpr std::size_t none = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> canvases(layers.size(), none);
+    std::vector<bool> taken(std::max(m_shown.size(), layers.size()), false);
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        for (std::size_t c = 0; c < m_shown.size(); ++c) {
+            if (!taken[c] && !m_shown[c].calls.empty() && m_shown[c].view == layers[i].view) {
+                canvases[i] = c;
+                taken[c] = true;
+                break;
+            }
+        }
+    }
+    for (std::size_t i = 0, c = 0; i < layers.size(); ++i) {
+        if (canvases[i] != none) continue;
+        while (taken[c]) ++c;
+        canvases[i] = c;
+        taken[c] = true;
+    }
+    return canvases;
+}
+
+void CanvasRenderer::drawLayer(std::size_t canvas, const CanvasLayer& layer)
+{
+    jsBeginLayer(static_cast<int>(canvas));
     for (const DrawCall& call : layer.calls) run(call);
 }
 

@@ -3,10 +3,12 @@
 // area (a darkened, blurred copy of the picture behind the screen, or the
 // curtain's dark red) and the content's black ground; each screen view,
 // and the panels above them, are drawn on layer canvases over the content,
-// clipped to it. A layer is redrawn only when what it shows changed; a
-// fade between screens only changes the layers' opacities, which the
-// browser blends. Pictures are the bitmaps decoded at load ("@2x" ones on
-// sharp screens), in the variant nearest the shape they fill, nine-sliced
+// clipped to it. Each view keeps its canvas for as long as it is shown,
+// and a canvas is redrawn only when what it shows changed: a fade between
+// screens draws the incoming view once, then only changes opacities, which
+// the browser blends. Pictures are the bitmaps decoded at load ("@2x" ones on
+// sharp screens; those as large as the content area resampled once to its
+// size in pixels), in the variant nearest the shape they fill, nine-sliced
 // where the manifest says so; a missing picture shows as a magenta
 // checkerboard, plainly not artwork.
 #pragma once
@@ -35,7 +37,8 @@ public:
 
 private:
     Shape pictureSize(const std::string& file);
-    void drawLayer(std::size_t index, const CanvasLayer& layer);
+    void drawLayer(std::size_t canvas, const CanvasLayer& layer);
+    std::vector<std::size_t> canvasesFor(const std::vector<CanvasLayer>& layers);
 
     FontFiles m_fonts;
     PictureVariants m_variants;
@@ -43,7 +46,7 @@ private:
     ContentArea m_area;
     bool m_viewChanged = true;
     std::string m_backdrop;
-    std::vector<CanvasLayer> m_shown;  // what each layer canvas holds now
+    std::vector<CanvasLayer> m_shown;  // what each layer canvas holds now, by canvas
     std::map<std::string, Shape> m_pictureSizes;
 };
 

@@ -51,7 +51,7 @@ public:
         }
         // Panels and overlays (no view) share the top layer.
         if (m_layers.empty() || key != m_key) {
-            m_layers.push_back({opacity, {}, {}});
+            m_layers.push_back({opacity, {}, {}, reinterpret_cast<std::uintptr_t>(key)});
             m_key = key;
         }
         if (alpha <= 0) return;

@@ -5,6 +5,7 @@
 // whose layer holds the same calls as the last one need not redraw it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ struct CanvasLayer {
     double opacity = 1;
     std::string backdrop;  // the first full-screen picture drawn in it, if any
     std::vector<DrawCall> calls;
+    // Which view it shows (0 for the panels), so that a view keeps its
+    // canvas while the layers around it come and go.
+    std::uintptr_t view = 0;
     bool operator==(const CanvasLayer&) const = default;
 };
 

@@ -10,6 +10,12 @@ PixelRect snapped(double left, double top, double right, double bottom)
     return {x0, y0, std::round(right) - x0, std::round(bottom) - y0};
 }
 
+PixelRect contentRect(const Letterbox& box, const ContentArea& area)
+{
+    return snapped(box.offsetX, box.offsetY, box.offsetX + area.width * box.scale,
+                   box.offsetY + area.height * box.scale);
+}
+
 PixelRect placedRect(const Placement& object, const Letterbox& box)
 {
     const double w = std::abs(object.baseWidth * object.xScale), h = std::abs(object.baseHeight * object.yScale);

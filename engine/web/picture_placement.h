@@ -19,6 +19,9 @@ struct PixelRect {
 // Whole-pixel edges keep neighbouring objects seamless, as on the desktop.
 PixelRect snapped(double left, double top, double right, double bottom);
 
+// The content area's rectangle on the canvas.
+PixelRect contentRect(const Letterbox& box, const ContentArea& area);
+
 // An object as the stage holds it: centre and base size in content units,
 // and its scale (negative for a mirrored object).
 struct Placement {

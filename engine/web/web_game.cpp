@@ -18,6 +18,7 @@ EM_JS(int, jsCanvasWidth, (), { return engineWeb.canvas.pixelWidth(); });
 EM_JS(int, jsCanvasHeight, (), { return engineWeb.canvas.pixelHeight(); });
 EM_JS(int, jsPortraitWidth, (), { return engineWeb.canvas.portraitShape()[0]; });
 EM_JS(int, jsPortraitHeight, (), { return engineWeb.canvas.portraitShape()[1]; });
+EM_JS(double, jsPixelsPerCssPixel, (), { return engineWeb.canvas.pixelsPerCssPixel(); });
 EM_JS(void, jsSetPictureResolution, (double resolution), { engineWeb.canvas.pictureResolution = resolution; });
 EM_JS(void, jsStartLoading, (const char* first, const char* later, int highResolution), {
     engineWeb.loader.start(UTF8ToString(first), UTF8ToString(later), highResolution != 0);
@@ -31,6 +32,8 @@ constexpr double maxStepMs = 100;
 // At most 30 drawings a second; a little slack keeps a 60 Hz display at
 // every second frame.
 constexpr double minDrawGapMs = 1000.0 / 30 - 4;
+// The smallest control a finger hits reliably, in CSS pixels.
+constexpr double minTouchCssPixels = 44;
 
 class WebGame final {
 public:
@@ -64,6 +67,7 @@ public:
         const Services services = m_hooks.services ? m_hooks.services(backend) : backend;
         m_engine = std::make_unique<Engine>(services, m_area, static_cast<std::uint64_t>(emscripten_random() * 1e9));
         m_hooks.startUp(*m_engine);
+        updateTouchSize();
         jsStartInput();
         emscripten_request_animation_frame_loop(
             [](double time, void* self) -> EM_BOOL { return static_cast<WebGame*>(self)->frame(time); }, this);
@@ -87,6 +91,15 @@ private:
     {
         m_box = fitContent(m_area, jsCanvasWidth(), jsCanvasHeight());
         m_renderer.setView(m_box, m_area);
+        updateTouchSize();
+    }
+
+    // However small the content is drawn, every button takes touches over
+    // at least minTouchCssPixels across and down.
+    void updateTouchSize()
+    {
+        if (!m_engine || m_box.scale <= 0) return;
+        m_engine->stage.setMinTouchSize(minTouchCssPixels * jsPixelsPerCssPixel() / m_box.scale);
     }
 
     EM_BOOL frame(double time)

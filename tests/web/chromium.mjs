@@ -1,7 +1,22 @@
-// What the browser tests share: Debian's Chromium started for a test, the
-// page's script errors collected, and a tap on a drawn object.
+// What the browser tests share: their options, Debian's Chromium started
+// for a test, the page's script errors collected, and a tap on a drawn object.
 import { execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import path from 'node:path';
+import { parseArgs } from 'node:util';
 import { chromium } from 'playwright-core';
+
+// --site DIR (a built site), --out DIR (screenshots), --questions FILE (the catalogue), all required.
+export function testOptions() {
+  const { values: options } = parseArgs({
+    options: { site: { type: 'string' }, out: { type: 'string' }, questions: { type: 'string' } },
+  });
+  for (const name of ['site', 'out', 'questions'])
+    if (!options[name]) throw new Error(`--${name} is required`);
+  if (!existsSync(path.join(options.site, 'index.html')))
+    throw new Error(`no web build in ${options.site}: run ./web first`);
+  return options;
+}
 
 // Nothing may leave this machine: every host name but the test server's fails to resolve.
 export function launchChromium(options = {}) {

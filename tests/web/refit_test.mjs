@@ -10,20 +10,12 @@
 // Screenshots of every step land in DIR for a person to look at.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
 import { mkdir, readFile } from 'node:fs/promises';
 import path from 'node:path';
-import { parseArgs } from 'node:util';
-import { collectProblems, launchChromium, tap as tapIn } from './chromium.mjs';
+import { collectProblems, launchChromium, tap as tapIn, testOptions } from './chromium.mjs';
 import { serveFolder } from './static_server.mjs';
 
-const { values: options } = parseArgs({
-  options: { site: { type: 'string' }, out: { type: 'string' }, questions: { type: 'string' } },
-});
-for (const name of ['site', 'out', 'questions'])
-  if (!options[name]) throw new Error(`--${name} is required`);
-if (!existsSync(path.join(options.site, 'index.html')))
-  throw new Error(`no web build in ${options.site}: run ./web first`);
+const options = testOptions();
 
 const wait = { timeout: 60_000, polling: 50 };
 const phone = { width: 390, height: 844 };

@@ -144,6 +144,19 @@ def add_form(site, entry, folder, name, data, media_type):
     entry['forms'].append({'path': path, 'type': media_type, 'size': len(data)})
 
 
+def picture_size(data):
+    """[width, height] in pixels of a PNG or JPEG file, from its header; None if not found."""
+    if data[:8] == b'\x89PNG\r\n\x1a\n' and data[12:16] == b'IHDR':
+        return [int.from_bytes(data[16:20], 'big'), int.from_bytes(data[20:24], 'big')]
+    at = 2
+    while data[:2] == b'\xff\xd8' and at + 9 < len(data) and data[at] == 0xFF:
+        marker, length = data[at + 1], int.from_bytes(data[at + 2:at + 4], 'big')
+        if 0xC0 <= marker <= 0xCF and marker not in (0xC4, 0xC8, 0xCC):
+            return [int.from_bytes(data[at + 7:at + 9], 'big'), int.from_bytes(data[at + 5:at + 7], 'big')]
+        at += 2 + length
+    return None
+
+
 def lay_out_pictures(source, site, cache):
     files = sorted(glob.glob(os.path.join(source, 'assets', 'images', '*')))
     files = [f for f in files if os.path.splitext(f)[1].lower() in PICTURE_TYPES]
@@ -155,6 +168,10 @@ def lay_out_pictures(source, site, cache):
         with open(file, 'rb') as f:
             original = f.read()
         entry = {'file': 'images/' + name, 'forms': []}
+        # The loader decodes a full-screen picture straight at the size it is drawn.
+        size = picture_size(original)
+        if size:
+            entry['pixels'] = size
         add_form(site, entry, 'images', os.path.splitext(name)[0] + '.webp', webp, 'image/webp')
         add_form(site, entry, 'images', name, original, PICTURE_TYPES[os.path.splitext(name)[1].lower()])
         entries.append(entry)

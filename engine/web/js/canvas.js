@@ -3,8 +3,9 @@
 // the device pixel ratio, so one canvas pixel is one screen pixel, and the
 // engine passes everything in those pixels. It holds the margin around the
 // content area and the content's black ground. Over the content lie layer
-// canvases (one per screen view, one for the panels) that the browser
-// blends with their opacities, so a fade draws nothing. The canvas
+// canvases (one per screen view, one for the panels), stacked in the
+// frame's order, that the browser blends with their opacities, so a fade
+// draws nothing but the incoming view, once. The canvas
 // re-measures itself only when the page says its size may have changed.
 engineWeb.canvas = {
   element: null,
@@ -13,7 +14,7 @@ engineWeb.canvas = {
   dirty: true,
   marginColour: '#3b060c', // the curtain's red, darkened
   contentColour: '#000',
-  pictureResolution: 1, // pixels of a loaded picture per pixel of its plain file
+  pictureResolution: 1, // pixels of a decoded picture per pixel of its plain file
   content: null, // the content area's rectangle, in canvas pixels
   layers: [],
   backdrop: null, // a small darkened copy of the picture behind the screen
@@ -60,6 +61,13 @@ engineWeb.canvas = {
     this.sized = true;
     this.baseDirty = true;
     return true;
+  },
+
+  // Canvas pixels per CSS pixel of the page (the device pixel ratio, as fitted).
+  pixelsPerCssPixel: function () {
+    var canvas = this.get();
+    var box = canvas.getBoundingClientRect();
+    return box.width > 0 ? canvas.width / box.width : window.devicePixelRatio || 1;
   },
 
   pixelWidth: function () {
@@ -136,7 +144,10 @@ engineWeb.canvas = {
     this.baseDirty = false;
   },
 
+  frame: 0,
+
   beginFrame: function (left, top, width, height, fresh) {
+    ++this.frame;
     var r = this.content;
     var moved = !r || r.left !== left || r.top !== top || r.width !== width || r.height !== height;
     this.content = { left: left, top: top, width: width, height: height };
@@ -156,15 +167,14 @@ engineWeb.canvas = {
     style.position = 'fixed';
     style.pointerEvents = 'none';
     style.willChange = 'opacity';
-    style.zIndex = String(index + 1);
+    style.display = 'none';
     var element = document.createElement('canvas');
     element.style.display = 'block';
     element.style.width = '100%';
     element.style.height = '100%';
     box.appendChild(element);
     var base = this.get();
-    var last = this.layers.length ? this.layers[this.layers.length - 1].box : base;
-    base.parentNode.insertBefore(box, last.nextSibling);
+    base.parentNode.insertBefore(box, base.nextSibling);
     layer = { box: box, element: element, surface: null, view: null, context: null, font: '', place: '' };
     // Drawn off screen and handed over whole: the page then holds a still
     // picture, which the browser composes without copying it every frame.
@@ -204,7 +214,6 @@ engineWeb.canvas = {
       style.height = place[3] + 'px';
       layer.place = place.join();
     }
-    layer.box.style.display = 'block';
     var c = layer.context;
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.globalAlpha = 1;
@@ -226,17 +235,24 @@ engineWeb.canvas = {
     if (layer && layer.view) layer.view.transferFromImageBitmap(layer.surface.transferToImageBitmap());
   },
 
-  setLayerOpacity: function (index, opacity) {
-    var style = this.layer(index).box.style;
-    style.opacity = opacity >= 1 ? '' : String(Math.max(0, opacity));
+  // A layer shown this frame: its place in the stack (0 lowest) and opacity.
+  showLayer: function (index, order, opacity) {
+    var layer = this.layer(index);
+    var style = layer.box.style;
+    var z = String(order + 1);
+    if (style.zIndex !== z) style.zIndex = z;
+    var shown = opacity >= 1 ? '' : String(Math.max(0, opacity));
+    if (style.opacity !== shown) style.opacity = shown;
+    if (style.display !== 'block') style.display = 'block';
+    layer.shownIn = this.frame;
   },
 
-  // Layers beyond the frame's are hidden, their pixels let go.
-  endFrame: function (count) {
+  // Layers not shown this frame are hidden, their pixels let go.
+  endFrame: function () {
     this.finishLayer();
-    for (var i = count; i < this.layers.length; ++i) {
+    for (var i = 0; i < this.layers.length; ++i) {
       var layer = this.layers[i];
-      if (layer.box.style.display === 'none') continue;
+      if (!layer || layer.shownIn === this.frame || layer.box.style.display === 'none') continue;
       layer.box.style.display = 'none';
       layer.element.width = 0;
       layer.element.height = 0;
@@ -247,12 +263,7 @@ engineWeb.canvas = {
   // A loaded picture's size in pixels of its plain file ([0, 0] if absent).
   plainSize: function (name) {
     var picture = engineWeb.pictures.get(name);
-    if (!picture) return [0, 0];
-    var resolution = this.resolutionOf(picture);
-    return [picture.width / resolution, picture.height / resolution];
-  },
-  resolutionOf: function (picture) {
-    return picture.resolution || this.pictureResolution;
+    return picture ? [picture.plainWidth, picture.plainHeight] : [0, 0];
   },
 
   // Draws with the context scaled (and mirrored, for negative scales) about a point.
@@ -282,7 +293,7 @@ engineWeb.canvas = {
       return;
     }
     var source = n[7] ? engineWeb.pictures.tinted(name, picture, [n[8], n[9], n[10]]) : picture.image;
-    var k = this.resolutionOf(picture);
+    var kx = picture.width / picture.plainWidth, ky = picture.height / picture.plainHeight;
     var centreX = left + width / 2, centreY = top + height / 2;
     if (n.length <= 11 && !n[7]) source = this.scaledCopy(name, source, width, height);
     this.scaledAbout(centreX, centreY, n[5] ? -1 : 1, n[6] ? -1 : 1, function (x, y) {
@@ -291,7 +302,7 @@ engineWeb.canvas = {
         return;
       }
       for (var i = 11; i + 8 <= n.length; i += 8) {
-        c.drawImage(source, n[i] * k, n[i + 1] * k, n[i + 2] * k, n[i + 3] * k,
+        c.drawImage(source, n[i] * kx, n[i + 1] * ky, n[i + 2] * kx, n[i + 3] * ky,
                     x + n[i + 4] - centreX, y + n[i + 5] - centreY, n[i + 6], n[i + 7]);
       }
     });
@@ -303,6 +314,7 @@ engineWeb.canvas = {
   scaled: new Map(),
   scaledPixels: 0,
   scaledCopy: function (name, image, width, height) {
+    if (image.width === width && image.height === height) return image;
     var key = name + '|' + width + 'x' + height;
     var copy = this.scaled.get(key);
     if (copy) return copy;

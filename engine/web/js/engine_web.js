@@ -1,7 +1,8 @@
 // The browser's side of the web backend. The C++ engine calls in through
 // small EM_JS shims; everything it needs from the page hangs off engineWeb.
 // The page may set on Module: canvas, onLoadProgress(done, total),
-// onLoadFailed(what), onGameReady().
+// onLoadFailed(what), onGameReady(), and fileList (a fetch of the site's
+// file list it started early).
 var engineWeb = (globalThis.engineWeb = globalThis.engineWeb || {});
 
 engineWeb.colour = function (rgb) {

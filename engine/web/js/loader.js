@@ -71,10 +71,8 @@ engineWeb.loader = {
   use: function (job, response) {
     if (job.kind === 'picture') {
       return response.blob().then(function (blob) {
-        return engineWeb.pictures.decode(blob).then(
-          function (image) {
-            engineWeb.pictures.add(job.name, image);
-          },
+        return engineWeb.pictures.decodeAndAdd(job.name, blob, job.entry.pixels, engineWeb.canvas.pictureResolution).then(
+          null,
           function () {
             console.warn('picture ' + job.path + ' cannot be decoded');
           });
@@ -106,6 +104,19 @@ engineWeb.loader = {
     }));
   },
 
+  // The page may have asked for the file list already (Module.fileList, a fetch).
+  fileListResponse: function () {
+    var self = this;
+    var early = Module['fileList'];
+    if (!early) return this.fetchOk(this.fileList);
+    return early.then(function (response) {
+      if (!response.ok) throw new Error(self.fileList + ': HTTP ' + response.status);
+      return response;
+    }, function () {
+      return self.fetchOk(self.fileList);
+    });
+  },
+
   fail: function (error) {
     if (this.failed) return;
     this.failed = true;
@@ -133,7 +144,7 @@ engineWeb.loader = {
     var self = this;
     this.later = later.split('\n');
     this.highResolution = highResolution;
-    Promise.all([this.fetchOk(this.fileList).then(function (response) {
+    Promise.all([this.fileListResponse().then(function (response) {
       return response.json();
     }), this.detectFormats()])
       .then(function (results) {

@@ -1,11 +1,22 @@
 // Pictures, decoded once into bitmaps while the game loads, by the file
 // name the game uses ("start.png" may hold the pixels of "start@2x.png").
+// Each keeps its size in pixels of its plain file, which is what the game
+// lays out with. A picture as large as the content area (a screen's
+// background) is drawn at the content's size in pixels on every screen, so
+// it is decoded straight at that size, off the page's thread: drawing it is
+// then a plain copy, and neither the first frame nor a screen change waits
+// for a resampling.
 // A tinted copy colours the picture's own pixels only (multiply, then cut
 // back to the picture's shape) and is kept per picture and tint.
 engineWeb.pictures = {
   loaded: new Map(),
   tints: new Map(),
   maxTints: 64,
+  screen: null, // { units: [w, h], pixels: [w, h] }: the content area
+
+  setScreenSize: function (unitsWide, unitsHigh, pixelsWide, pixelsHigh) {
+    this.screen = { units: [unitsWide, unitsHigh], pixels: [pixelsWide, pixelsHigh] };
+  },
 
   get: function (name) {
     return this.loaded.get(name) || null;
@@ -29,8 +40,41 @@ engineWeb.pictures = {
     });
   },
 
-  add: function (name, image) {
-    this.loaded.set(name, { image: image, width: image.width, height: image.height });
+  // resolution: pixels of the image per pixel of its plain file.
+  add: function (name, image, resolution) {
+    this.loaded.set(name, {
+      image: image, width: image.width, height: image.height,
+      plainWidth: image.width / resolution, plainHeight: image.height / resolution,
+    });
+  },
+
+  // Decodes a picture of `pixels` ([w, h], when known) and `resolution`
+  // (pixels per pixel of its plain file) and keeps it under `name`; one as
+  // large as the content area is decoded straight at the content's size.
+  decodeAndAdd: function (name, blob, pixels, resolution) {
+    var self = this;
+    var screen = this.screen;
+    // The screen's shape of a picture matches the content area to within 0.1 %.
+    var near = function (a, b) {
+      return Math.abs(a - b) <= 0.005 * b;
+    };
+    var plain = pixels && [pixels[0] / resolution, pixels[1] / resolution];
+    var fullScreen = plain && screen && near(plain[0], screen.units[0]) && near(plain[1], screen.units[1]) &&
+      (pixels[0] !== screen.pixels[0] || pixels[1] !== screen.pixels[1]) && typeof createImageBitmap === 'function';
+    var whole = function () {
+      return self.decode(blob).then(function (image) {
+        self.add(name, image, resolution);
+      });
+    };
+    if (!fullScreen) return whole();
+    var size = screen.pixels;
+    return createImageBitmap(blob, { resizeWidth: size[0], resizeHeight: size[1], resizeQuality: 'high' }).then(
+      function (image) {
+        self.loaded.set(name, {
+          image: image, width: image.width, height: image.height, plainWidth: plain[0], plainHeight: plain[1],
+        });
+      },
+      whole);
   },
 
   makeCanvas: function (width, height) {
