@@ -32,50 +32,44 @@
     });
   }
 
-  // The program as a response whose body reports its progress, where the
-  // server tells the length; compiled as it streams in where the browser can.
+  // The program's bytes, with progress where the server tells the length.
   function fetchWithProgress(url, progress) {
     return fetch(url).then(function (response) {
       if (!response.ok) throw new Error(url + ': HTTP ' + response.status);
       var total = Number(response.headers.get('Content-Length')) || 0;
-      if (!response.body || !response.body.getReader || !total || typeof ReadableStream !== 'function') return response;
+      if (!response.body || !response.body.getReader || !total) return response.arrayBuffer();
       var reader = response.body.getReader();
+      var chunks = [];
       var received = 0;
-      var counted = new ReadableStream({
-        pull: function (controller) {
-          return reader.read().then(function (step) {
-            if (step.done) {
-              controller.close();
-              return;
-            }
-            received += step.value.length;
-            progress(received / total);
-            controller.enqueue(step.value);
-          });
-        },
-      });
-      return new Response(counted, { headers: { 'Content-Type': 'application/wasm' } });
+      function pump() {
+        return reader.read().then(function (step) {
+          if (step.done) {
+            var bytes = new Uint8Array(received);
+            var at = 0;
+            chunks.forEach(function (chunk) {
+              bytes.set(chunk, at);
+              at += chunk.length;
+            });
+            return bytes.buffer;
+          }
+          chunks.push(step.value);
+          received += step.value.length;
+          progress(received / total);
+          return pump();
+        });
+      }
+      return pump();
     });
   }
-
-  function instantiate(response, imports) {
-    if (WebAssembly.instantiateStreaming) return WebAssembly.instantiateStreaming(response, imports);
-    return response.arrayBuffer().then(function (bytes) {
-      return WebAssembly.instantiate(bytes, imports);
-    });
-  }
-
-  // The program's files are asked for only once the loading page is on
-  // screen, so that nothing competes with its first paint; then all at
-  // once: the script, its WebAssembly and the site's file list.
-  var programResponse = null;
 
   window.Module = {
     canvas: canvas,
     instantiateWasm: function (imports, receive) {
-      programResponse
-        .then(function (response) {
-          return instantiate(response, imports);
+      fetchWithProgress('houdini-trivia.wasm', function (fraction) {
+        show(programShare * fraction);
+      })
+        .then(function (bytes) {
+          return WebAssembly.instantiate(bytes, imports);
         })
         .then(function (result) {
           show(programShare);
@@ -101,27 +95,13 @@
   };
 
   // The program; it failing to arrive (offline on a first visit) is a failed load.
-  function startProgram() {
-    programResponse = fetchWithProgress('houdini-trivia.wasm', function (fraction) {
-      show(programShare * fraction);
-    });
-    programResponse.catch(function (error) {
-      failed(String(error));
-    });
-    Module.fileList = fetch('files.json');
-    Module.fileList.catch(function () {});
-    var program = document.createElement('script');
-    program.src = 'houdini-trivia.js';
-    program.async = true;
-    program.onerror = function () {
-      failed('houdini-trivia.js');
-    };
-    document.body.appendChild(program);
-  }
-  // A timer set in an animation frame runs once that frame is painted.
-  requestAnimationFrame(function () {
-    setTimeout(startProgram, 0);
-  });
+  var program = document.createElement('script');
+  program.src = 'houdini-trivia.js';
+  program.async = true;
+  program.onerror = function () {
+    failed('houdini-trivia.js');
+  };
+  document.body.appendChild(program);
 
   // The offline copy is made once the game is up, so that it never competes
   // with the first load for the network.
