@@ -2,9 +2,11 @@
 // for a test, the page's script errors collected, and a tap on a drawn object.
 import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
+import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
 import { chromium } from 'playwright-core';
+import { serveFolder } from './static_server.mjs';
 
 // --site DIR (a built site), --out DIR (screenshots), --questions FILE (the catalogue), all required.
 export function testOptions() {
@@ -26,6 +28,27 @@ export function launchChromium(options = {}) {
     ...options,
     args: ['--no-sandbox', '--headless=new', '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
   });
+}
+
+// The site served, Chromium started, and one page of a browser context with
+// `contextOptions` in which every request to another host is refused and
+// the page's errors go into `problems`. close() stops it all.
+export async function openSitePage(options, contextOptions, problems) {
+  await mkdir(options.out, { recursive: true });
+  const server = await serveFolder(options.site);
+  const browser = await launchChromium();
+  const context = await browser.newContext(contextOptions);
+  const home = new URL(server.url).host;
+  await context.route((url) => url.host !== home, (route) => route.abort());
+  const page = await context.newPage();
+  collectProblems(page, problems);
+  return {
+    server, browser, context, page,
+    close: async () => {
+      await browser.close();
+      await server.close();
+    },
+  };
 }
 
 // Script errors and console errors on the page go into `problems`.

@@ -10,10 +10,9 @@
 // Screenshots of every step land in DIR for a person to look at.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdir, readFile } from 'node:fs/promises';
+import { readFile } from 'node:fs/promises';
 import path from 'node:path';
-import { collectProblems, launchChromium, tap as tapIn, testOptions } from './chromium.mjs';
-import { serveFolder } from './static_server.mjs';
+import { openSitePage, tap as tapIn, testOptions } from './chromium.mjs';
 
 const options = testOptions();
 
@@ -22,25 +21,18 @@ const phone = { width: 390, height: 844 };
 const withBar = { width: 390, height: 790 }; // the browser's bar takes the rest
 const ratio = 3;
 
-let server, browser, context, page;
+let site, server, browser, context, page;
 const problems = [];
 
 before(async () => {
-  await mkdir(options.out, { recursive: true });
-  server = await serveFolder(options.site);
-  browser = await launchChromium();
-  context = await browser.newContext({
+  site = await openSitePage(options, {
     viewport: withBar, screen: phone, deviceScaleFactor: ratio, isMobile: true, hasTouch: true,
-  });
-  const home = new URL(server.url).host;
-  await context.route((url) => url.host !== home, (route) => route.abort());
-  page = await context.newPage();
-  collectProblems(page, problems);
+  }, problems);
+  ({ server, browser, context, page } = site);
 });
 
 after(async () => {
-  await browser?.close();
-  await server?.close();
+  await site?.close();
 });
 
 // The game's own state from the report; the clock, and the sounds and the

@@ -7,33 +7,25 @@
 //   node touch_targets_test.mjs --site build/web/test-site --out DIR --questions content/questions.json
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdir, readFile } from 'node:fs/promises';
+import { readFile } from 'node:fs/promises';
 import path from 'node:path';
-import { collectProblems, launchChromium, tap as tapIn, testOptions } from './chromium.mjs';
-import { serveFolder } from './static_server.mjs';
+import { openSitePage, tap as tapIn, testOptions } from './chromium.mjs';
 
 const options = testOptions();
 
 const wait = { timeout: 60_000, polling: 50 };
-let server, browser, page;
+let site, server, page;
 const problems = [];
 
 before(async () => {
-  await mkdir(options.out, { recursive: true });
-  server = await serveFolder(options.site);
-  browser = await launchChromium();
-  const context = await browser.newContext({
+  site = await openSitePage(options, {
     viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
-  });
-  const home = new URL(server.url).host;
-  await context.route((url) => url.host !== home, (route) => route.abort());
-  page = await context.newPage();
-  collectProblems(page, problems);
+  }, problems);
+  ({ server, page } = site);
 });
 
 after(async () => {
-  await browser?.close();
-  await server?.close();
+  await site?.close();
 });
 
 const state = async () => JSON.parse(await page.evaluate(() => window.trivia.state()));
