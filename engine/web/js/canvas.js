@@ -24,8 +24,13 @@ engineWeb.canvas = {
   get: function () {
     if (!this.element) {
       this.element = Module['canvas'] || document.querySelector('canvas');
-      this.context = this.element.getContext('2d', { alpha: false });
-      this.baseContext = this.context;
+      // Drawn off screen and handed over whole, as the layers are: a canvas
+      // drawn in place is copied out again at every frame the browser
+      // composes, and during a fade that is every frame.
+      this.baseView = this.offscreen() ? this.element.getContext('bitmaprenderer') : null;
+      this.baseSurface = this.baseView ? new OffscreenCanvas(1, 1) : this.element;
+      this.baseContext = this.baseSurface.getContext('2d', { alpha: false });
+      this.context = this.baseContext;
       this.watch();
     }
     return this.element;
@@ -122,8 +127,17 @@ engineWeb.canvas = {
     this.backdrop = small;
   },
 
+  offscreen: function () {
+    return typeof OffscreenCanvas === 'function' && Boolean(OffscreenCanvas.prototype.transferToImageBitmap);
+  },
+
   drawBase: function () {
     var canvas = this.get();
+    var surface = this.baseSurface;
+    if (surface !== canvas && (surface.width !== canvas.width || surface.height !== canvas.height)) {
+      surface.width = canvas.width;
+      surface.height = canvas.height;
+    }
     var c = this.baseContext;
     var r = this.content;
     c.setTransform(1, 0, 0, 1, 0, 0);
@@ -141,6 +155,7 @@ engineWeb.canvas = {
     }
     c.fillStyle = this.contentColour;
     c.fillRect(r.left, r.top, r.width, r.height);
+    if (this.baseView) this.baseView.transferFromImageBitmap(surface.transferToImageBitmap());
     this.baseDirty = false;
   },
 
@@ -178,8 +193,7 @@ engineWeb.canvas = {
     layer = { box: box, element: element, surface: null, view: null, context: null, font: '', place: '' };
     // Drawn off screen and handed over whole: the page then holds a still
     // picture, which the browser composes without copying it every frame.
-    var offscreen = typeof OffscreenCanvas === 'function' && OffscreenCanvas.prototype.transferToImageBitmap;
-    layer.view = offscreen ? element.getContext('bitmaprenderer') : null;
+    layer.view = this.offscreen() ? element.getContext('bitmaprenderer') : null;
     layer.surface = layer.view ? new OffscreenCanvas(1, 1) : element;
     layer.context = layer.surface.getContext('2d');
     this.layers[index] = layer;
