@@ -14,12 +14,12 @@ Letterbox fitContent(const ContentArea& area, int pixelWidth, int pixelHeight)
     return box;
 }
 
-std::string highResolutionName(const std::string& file)
+std::string withSuffix(const std::string& file, const std::string& suffix)
 {
     const auto dot = file.rfind('.');
     const auto slash = file.rfind('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return file + "@2x";
-    return file.substr(0, dot) + "@2x" + file.substr(dot);
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return file + suffix;
+    return file.substr(0, dot) + suffix + file.substr(dot);
 }
 
 }  // namespace engine

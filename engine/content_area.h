@@ -17,7 +17,10 @@ struct Letterbox {
 
 Letterbox fitContent(const ContentArea& area, int pixelWidth, int pixelHeight);
 
-// "tavro1.jpg" -> "tavro1@2x.jpg" (the suffix goes before the extension).
-std::string highResolutionName(const std::string& file);
+// "tavro1.jpg" + "@2x" -> "tavro1@2x.jpg": a suffix goes before the extension.
+std::string withSuffix(const std::string& file, const std::string& suffix);
+
+// "tavro1.jpg" -> "tavro1@2x.jpg".
+inline std::string highResolutionName(const std::string& file) { return withSuffix(file, "@2x"); }
 
 }  // namespace engine

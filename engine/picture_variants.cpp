@@ -51,12 +51,8 @@ std::size_t nearestShape(const std::vector<Shape>& shapes, const Shape& drawn)
 
 std::string shapeVariantName(const std::string& file, const Shape& shape)
 {
-    const std::string suffix = "-" + std::to_string(static_cast<long>(std::lround(shape.width))) + "x" +
-                               std::to_string(static_cast<long>(std::lround(shape.height)));
-    const auto dot = file.rfind('.');
-    const auto slash = file.rfind('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return file + suffix;
-    return file.substr(0, dot) + suffix + file.substr(dot);
+    return withSuffix(file, "-" + std::to_string(static_cast<long>(std::lround(shape.width))) + "x" +
+                                std::to_string(static_cast<long>(std::lround(shape.height))));
 }
 
 PictureVariants PictureVariants::parse(const std::string& json)

@@ -61,16 +61,18 @@ void ScreenManager::open(const std::string& id, Ms fadeMs)
     runQueue();
 }
 
+bool ScreenManager::betweenEvents() const { return m_depth == 0 && !m_running && !m_clock.events().running(); }
+
 void ScreenManager::runPending()
 {
     runQueue();
-    if (m_depth == 0 && !m_running && !m_clock.events().running()) m_released.clear();
+    if (betweenEvents()) m_released.clear();
 }
 
 void ScreenManager::runQueue()
 {
     // Never inside an event or a screen event: the running one returns first.
-    if (m_running || m_depth > 0 || m_clock.events().running()) return;
+    if (!betweenEvents()) return;
     m_running = true;
     while (!m_queue.empty() && !m_change) {
         Request request = m_queue.front();
@@ -183,7 +185,7 @@ void ScreenManager::release(const std::string& id)
     if (m_current == id && !m_change) m_current.reset();
     m_released.push_back(std::move(screen));
     // Outside every event (a tester's command) nothing of it can still be running.
-    if (m_depth == 0 && !m_running && !m_clock.events().running()) m_released.clear();
+    if (betweenEvents()) m_released.clear();
 }
 
 void ScreenManager::discardView(const std::string& id)

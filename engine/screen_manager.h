@@ -118,6 +118,7 @@ private:
     void finishChange();
     void runQueue();
     void endVisit(Screen& screen);
+    bool betweenEvents() const;  // no event, screen event or change loop is running
     bool pending(const std::string& id) const;
     template <class F> void call(F&& f);
 

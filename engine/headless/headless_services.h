@@ -13,6 +13,7 @@
 #include "engine/store.h"
 #include "engine/system.h"
 #include "engine/text_layout.h"
+#include "engine/headless/recording_services.h"
 
 namespace engine::headless {
 
@@ -48,53 +49,57 @@ private:
     std::vector<std::string> m_log;
 };
 
-class Ads final : public engine::Ads {
+// What stands behind the headless ads, system and console: services that
+// do nothing (a fixed screen and platform for the system). The recorders
+// in front of them note what the game asked, as they do in front of a real
+// backend in the web test build.
+namespace quiet {
+struct NoAds final : engine::Ads {
+    void start(const std::string&, const std::string&) override {}
+    void showInterstitial() override {}
+};
+struct FixedSystem final : engine::System {
+    FixedSystem(PixelSize size, std::string name, std::string version)
+        : size(size), name(std::move(name)), version(std::move(version)) {}
+    PixelSize screenSize() const override { return size; }
+    std::string platformName() const override { return name; }
+    std::string platformVersion() const override { return version; }
+    void openUrl(const std::string&) override {}
+    void hideStatusBar() override {}
+    void setImmersiveSticky() override {}
+    PixelSize size;
+    std::string name, version;
+};
+struct NoConsole final : engine::Console {
+    void print(const std::string&) override {}
+};
+}  // namespace quiet
+
+// Each recorder only keeps a reference to its quiet service, which is
+// built right after it and never called before.
+class Ads final : public RecordingAds {
 public:
-    void start(const std::string& provider, const std::string& appId) override
-    {
-        m_provider = provider;
-        m_appId = appId;
-    }
-    void showInterstitial() override { ++m_interstitials; }
-    const std::string& provider() const { return m_provider; }
-    const std::string& appId() const { return m_appId; }
-    int interstitials() const { return m_interstitials; }
+    Ads() : RecordingAds(m_quiet) {}
 
 private:
-    std::string m_provider, m_appId;
-    int m_interstitials = 0;
+    quiet::NoAds m_quiet;
 };
 
-class System final : public engine::System {
+class System final : public RecordingSystem {
 public:
     System(PixelSize size, std::string name, std::string version)
-        : m_size(size), m_name(std::move(name)), m_version(std::move(version)) {}
-    PixelSize screenSize() const override { return m_size; }
-    std::string platformName() const override { return m_name; }
-    std::string platformVersion() const override { return m_version; }
-    void openUrl(const std::string& url) override { m_links.push_back(url); }
-    void hideStatusBar() override { m_statusBarHidden = true; }
-    void setImmersiveSticky() override { ++m_immersive; }
-
-    const std::vector<std::string>& links() const { return m_links; }
-    int immersiveRequests() const { return m_immersive; }
-    bool statusBarHidden() const { return m_statusBarHidden; }
+        : RecordingSystem(m_quiet), m_quiet(size, std::move(name), std::move(version)) {}
 
 private:
-    PixelSize m_size;
-    std::string m_name, m_version;
-    std::vector<std::string> m_links;
-    int m_immersive = 0;
-    bool m_statusBarHidden = false;
+    quiet::FixedSystem m_quiet;
 };
 
-class Console final : public engine::Console {
+class Console final : public RecordingConsole {
 public:
-    void print(const std::string& line) override { m_lines.push_back(line); }
-    const std::vector<std::string>& lines() const { return m_lines; }
+    Console() : RecordingConsole(m_quiet) {}
 
 private:
-    std::vector<std::string> m_lines;
+    quiet::NoConsole m_quiet;
 };
 
 // Passes reads and writes through to another file layer and records the

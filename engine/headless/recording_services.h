@@ -40,7 +40,7 @@ private:
     std::vector<NotedPlay> m_plays;
 };
 
-class RecordingSystem final : public engine::System {
+class RecordingSystem : public engine::System {
 public:
     explicit RecordingSystem(engine::System& inner) : m_inner(inner) {}
     PixelSize screenSize() const override { return m_inner.screenSize(); }
@@ -60,7 +60,7 @@ private:
     bool m_statusBarHidden = false;
 };
 
-class RecordingConsole final : public engine::Console {
+class RecordingConsole : public engine::Console {
 public:
     explicit RecordingConsole(engine::Console& inner) : m_inner(inner) {}
     void print(const std::string& line) override;
@@ -71,7 +71,7 @@ private:
     std::vector<std::string> m_lines;
 };
 
-class RecordingAds final : public engine::Ads {
+class RecordingAds : public engine::Ads {
 public:
     explicit RecordingAds(engine::Ads& inner) : m_inner(inner) {}
     void start(const std::string& provider, const std::string& appId) override;
