@@ -132,7 +132,7 @@ void Button::setEnabled(bool enabled)
     changed();
 }
 
-void Button::setTint(Color tint)
+void Image::setTint(Color tint)
 {
     m_tint = tint;
     changed();

@@ -99,17 +99,21 @@ private:
     std::string m_accessName;
 };
 
-// A picture stretched to a rectangle.
+// A picture stretched to a rectangle. A tint colours the picture (white
+// leaves it as it is).
 class Image : public DisplayObject {
 public:
     Image(Stage& stage, std::string file, double width, double height, Kind kind = Kind::Image);
     const std::string& file() const { return m_file; }
     double baseWidth() const override { return m_width; }
     double baseHeight() const override { return m_height; }
+    const std::optional<Color>& tint() const { return m_tint; }
+    void setTint(Color tint);
 
 private:
     std::string m_file;
     double m_width, m_height;
+    std::optional<Color> m_tint;
 };
 
 class Rect final : public DisplayObject {
@@ -155,14 +159,11 @@ public:
     Button(Stage& stage, std::string file, double width, double height, Handler handler);
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
-    const std::optional<Color>& tint() const { return m_tint; }
-    void setTint(Color tint);
     void handle(TouchPhase phase);   // runs the handler (the stage does this for touches)
 
 private:
     Handler m_handler;
     bool m_enabled = true;
-    std::optional<Color> m_tint;
 };
 
 class Group final : public DisplayObject {

@@ -69,12 +69,16 @@ DrawItem itemOf(const Stage& stage, const DisplayObject& object, double alpha, L
     switch (object.kind()) {
     case Kind::Button: {
         const auto& button = static_cast<const Button&>(object);
-        item.tint = button.tint();
         item.enabled = button.isEnabled();
         item.canAct = item.enabled && stage.reachable(object) && stage.hitTest(item.x, item.y).get() == &object;
         [[fallthrough]];
     }
-    case Kind::Image: item.file = static_cast<const Image&>(object).file(); break;
+    case Kind::Image: {
+        const auto& image = static_cast<const Image&>(object);
+        item.file = image.file();
+        item.tint = image.tint();
+        break;
+    }
     case Kind::Rect: {
         const auto& rect = static_cast<const Rect&>(object);
         item.fill = rect.fill();

@@ -30,7 +30,7 @@ struct DrawItem {
     double alpha = 1;        // its opacity through every group above it
     double alphaInUnit = 1;  // through the groups within its unit only
     double unitAlpha = 1;    // the unit's own, through every group above it
-    std::optional<Color> tint;  // buttons
+    std::optional<Color> tint;  // pictures and buttons
     Color fill{1, 1, 1};        // rectangles and texts
     double corner = 0;          // rectangles: corner radius before scaling
     bool enabled = false;       // buttons

@@ -223,4 +223,38 @@ void rivet(engine::Group& group, const std::string& name, double x, double y)
     stud->setPosition(x, y);
 }
 
+std::shared_ptr<engine::Group> lift(engine::Group& group, const std::string& name, const engine::Image& plate,
+                                    const engine::Text& label)
+{
+    auto lifted = group.newGroup();
+    lifted->setName(name);
+    auto copy = lifted->newImage(plate.file(), plate.baseWidth(), plate.baseHeight());
+    copy->setName(name + "Plate");
+    copy->setScale(plate.xScale(), plate.yScale());
+    if (plate.tint()) copy->setTint(*plate.tint());
+    copy->setPosition(plate.x(), plate.y());
+    auto text = lifted->newText(label.text(), label.font(), label.size(), label.wrapWidth());
+    text->setName(name + "Label");
+    text->setFill(label.fill());
+    text->setScale(label.xScale(), label.yScale());
+    text->setPosition(label.x(), label.y());
+    return lifted;
+}
+
+void card(engine::Group& group, const std::string& name, double x, double y, double width, double height)
+{
+    auto ground = group.newRect(width, height, std::min(18.0, height / 2));
+    ground->setName(name);
+    ground->setFill(palette::shadow);
+    ground->setAlpha(0.62);
+    ground->setPosition(x, y);
+    for (const double dy : {-height / 2, height / 2}) {
+        auto line = group.newRect(width - 36, 2, 1);
+        line->setName(name + "Line");
+        line->setFill(palette::gold);
+        line->setAlpha(0.7);
+        line->setPosition(x, y + dy);
+    }
+}
+
 }  // namespace trivia::decoration

@@ -75,4 +75,16 @@ void divider(engine::Group& group, const std::string& name, double x, double y, 
 // A small round gold stud centred on x, y.
 void rivet(engine::Group& group, const std::string& name, double x, double y);
 
+// A copy of a picture plate and its label drawn again on top ("<name>", a
+// group: "<name>Plate" and "<name>Label"), in the same place and tint, so
+// that a plate a shade has dimmed reads at full strength. Neither copy
+// takes a touch: presses still reach the plate beneath.
+std::shared_ptr<engine::Group> lift(engine::Group& group, const std::string& name, const engine::Image& plate,
+                                    const engine::Text& label);
+
+// A dark card of width x height centred on x, y, with fine gold rules
+// along its top and bottom edges ("<name>", "<name>Line"), laid under a
+// short text so that it reads on whatever picture lies beneath.
+void card(engine::Group& group, const std::string& name, double x, double y, double width, double height);
+
 }  // namespace trivia::decoration

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/text_layout.h"
 #include "screens/decoration.h"
 #include "screens/palette.h"
 
@@ -24,6 +25,9 @@ constexpr double wrongTextY = 400;
 // The number label's top-left corner.
 constexpr double labelLeft = 64, labelTop = 26;
 constexpr double wrongGap = 12;
+// The clue's size, and its card's margins round it.
+constexpr double clueSize = 40;
+constexpr double cluePadX = 28, cluePadY = 8;
 
 double top(const engine::DisplayObject& o) { return o.y() - o.height() / 2; }
 double bottom(const engine::DisplayObject& o) { return o.y() + o.height() / 2; }
@@ -87,6 +91,7 @@ void QuestionScreen::layAnswers()
         text->setFill(palette::ink);
         text->setPosition(w / 2, y);
         m_answers[i] = button;
+        m_answerTexts[i] = text;
         m_game.slots.set(position, button, visit().lifetime());
     }
 }
@@ -148,16 +153,18 @@ void QuestionScreen::youLose()
     shade->setFill(palette::black);
     shade->setAlpha(0.7);
     shade->setPosition(w / 2, h / 2);
-    // The picked plate lies dimmed under the shade: a red rim above it
-    // shows which answer was wrong, leaving its label as it is.
-    auto pick = decoration::rim(view(), "pickRim", *m_answers[static_cast<std::size_t>(m_picked - 1)],
-                                palette::wrongRed);
+    // The shade dims the whole screen but for the answer picked: a copy of
+    // its red plate and label stands above the shade, so the player reads
+    // what was wrong, and a red rim frames it.
+    const auto picked = static_cast<std::size_t>(m_picked - 1);
+    auto lift = decoration::lift(view(), "pickLift", *m_answers[picked], *m_answerTexts[picked]);
+    auto pick = decoration::rim(view(), "pickRim", *m_answers[picked], palette::wrongRed);
     auto wrong = view().newText("WRONG!", fonts::marker, 95);
     wrong->setName("wrongText");
     wrong->setAccess(engine::Role::Status);
     wrong->setFill(palette::wrongRed);
     wrong->setPosition(w / 2, wrongY(wrong->height()));
-    m_overlays.push_back({shade, wrong, pick});
+    m_overlays.push_back({shade, wrong, lift, pick});
 
     m_answeredWrong = true;
     m_game.state.isCorrect = false;
@@ -183,6 +190,20 @@ double QuestionScreen::wrongY(double height) const
     return std::max(m_clue->y(), y);
 }
 
+// A dark card under the clue, so it reads on the picture it may lie across;
+// it never reaches up over the question's last line.
+void QuestionScreen::layClueCard(double x, double y)
+{
+    const auto size = engine::layoutText(m_game.eng.stage.metrics(), fonts::marker, clueSize,
+                                         std::string(m_record.hintText), 0);
+    double cardTop = y - size.height / 2 - cluePadY;
+    const double cardBottom = y + size.height / 2 + cluePadY;
+    if (m_question) cardTop = std::max(cardTop, bottom(*m_question) + 2);
+    if (cardBottom - cardTop < size.height / 2) return;  // no room: the shadow alone carries it
+    decoration::card(view(), "clueCard", x, (cardTop + cardBottom) / 2, size.width + 2 * cluePadX,
+                     cardBottom - cardTop);
+}
+
 void QuestionScreen::hintA(engine::TouchPhase phase)
 {
     if (phase != engine::TouchPhase::Began) return;
@@ -198,7 +219,8 @@ void QuestionScreen::hintA(engine::TouchPhase phase)
     nameHint();
 
     const double w = m_game.w, h = m_game.h;
-    m_clue = decoration::shadowedText(view(), "clue", std::string(m_record.hintText), fonts::marker, 40, 0,
+    layClueCard(w / 2, h / 4 + m_record.hintOffset);
+    m_clue = decoration::shadowedText(view(), "clue", std::string(m_record.hintText), fonts::marker, clueSize, 0,
                                       palette::gold, w / 2, h / 4 + m_record.hintOffset);
     m_clue->setAccess(engine::Role::Text, "Hint: " + std::string(m_record.hintText));
 
@@ -206,6 +228,7 @@ void QuestionScreen::hintA(engine::TouchPhase phase)
         const Overlay last = m_overlays.back();
         m_overlays.pop_back();
         last.shade->removeSelf();
+        last.lift->removeSelf();
         last.pick->removeSelf();
         last.wrong->removeSelf();
     }

@@ -27,21 +27,24 @@ private:
     void layHint();
     void nameHint();
     double wrongY(double height) const;
+    void layClueCard(double x, double y);
 
     Game& m_game;
     const QuestionRecord& m_record;
     bool m_answeredWrong = false;
     int m_hintsShown = 0;
     std::array<std::shared_ptr<engine::Button>, 4> m_answers;
+    std::array<std::shared_ptr<engine::Text>, 4> m_answerTexts;
     std::shared_ptr<engine::Button> m_hint;
     std::shared_ptr<engine::Image> m_spentKey;
     std::shared_ptr<engine::Text> m_hintNumber;
     std::shared_ptr<engine::Text> m_question, m_clue;
-    // Each wrong answer's shade, "WRONG!" and the rim that marks the answer picked.
+    // Each wrong answer's shade, "WRONG!", the answer picked lifted above the
+    // shade and the rim that marks it.
     struct Overlay {
         std::shared_ptr<engine::Rect> shade;
         std::shared_ptr<engine::Text> wrong;
-        std::shared_ptr<engine::Group> pick;
+        std::shared_ptr<engine::Group> lift, pick;
     };
     std::vector<Overlay> m_overlays;
     int m_picked = 0;  // the wrong answer released last

@@ -1,7 +1,8 @@
 // "WRONG!" after a wrong answer to every question, at phone and tablet
 // shapes from 3:4 to 20:9, with and without the clue on display, read back
-// through the driver's dump: the question lies inside the shade, and
-// "WRONG!" never crosses the question's lines nor cuts through the clue.
+// through the driver's dump: the question lies inside the shade, "WRONG!"
+// never crosses the question's lines nor cuts through the clue, and the
+// clue's card holds the clue without reaching over the question.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -87,6 +88,12 @@ TEST(WrongOverlay, ClearsTheQuestionAndTheClueOnEveryQuestionAtEveryShape)
                     EXPECT_TRUE(clear || covers) << where << ": \"WRONG!\" cuts through the clue";
                     placed = placed || std::abs(wrongText.top - clue.bottom - gap) < slack ||
                              y == named["clue"]["y"].get<double>();
+                    ASSERT_TRUE(named.contains("clueCard")) << where;
+                    const Box card = boxOf(named["clueCard"]);
+                    EXPECT_GE(card.top, question.bottom) << where << ": the clue's card covers the question";
+                    EXPECT_LE(card.bottom, topAnswer.top) << where << ": the clue's card runs into the answers";
+                    EXPECT_TRUE(card.left <= clue.left && card.right >= clue.right && card.bottom >= clue.bottom)
+                        << where << ": the clue spills off its card";
                 }
                 EXPECT_TRUE(placed) << where << ": \"WRONG!\" at y " << y << " for no reason";
             }

@@ -2,7 +2,7 @@
 // centred (the letterbox), the margin in the colour the game chose, and
 // every drawn object back to front, clipped to the content area.
 //
-// - Pictures are stretched to their rectangle; a button's tint colours its
+// - Pictures are stretched to their rectangle; a tint colours the
 //   picture only. A picture with an empty file name draws nothing (an
 //   invisible touch area).
 // - The picture manifest of the asset folder picks, for a full-screen

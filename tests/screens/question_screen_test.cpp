@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "screens/palette.h"
@@ -86,6 +87,30 @@ TEST(QuestionScreen, WrongAnswerTurnsRedLaysTheOverlayAndWaits1200Ms)
                   (along ? plate->height() : plate->width()) / 2)
             << "the rim crosses the plate";
     }
+    // Above the shade the picked plate stands again, red, with its label, so
+    // the player reads the answer that was wrong; a press still reaches the
+    // real button beneath.
+    auto lift = f.as<engine::Group>("pickLift");
+    ASSERT_TRUE(lift);
+    ASSERT_EQ(lift->parent(), shade->parent());
+    const auto& objects = shade->parent()->children();
+    const auto order = [&](const engine::DisplayObject* o) {
+        return std::find_if(objects.begin(), objects.end(), [&](const auto& c) { return c.get() == o; });
+    };
+    EXPECT_GT(order(lift.get()), order(shade.get()));
+    auto liftPlate = f.as<engine::Image>("pickLiftPlate");
+    auto liftLabel = f.as<engine::Text>("pickLiftLabel");
+    ASSERT_TRUE(liftPlate && liftLabel);
+    EXPECT_EQ(liftPlate->tint(), trivia::palette::wrongTint);
+    EXPECT_DOUBLE_EQ(liftPlate->x(), plate->x());
+    EXPECT_DOUBLE_EQ(liftPlate->y(), plate->y());
+    EXPECT_DOUBLE_EQ(liftPlate->width(), plate->width());
+    EXPECT_DOUBLE_EQ(liftPlate->height(), plate->height());
+    EXPECT_EQ(liftLabel->text(), f.text(wrong + "Text"));
+    EXPECT_DOUBLE_EQ(liftLabel->y(), plate->y());
+    const int clicks = f.clicks();
+    f.press(wrong);
+    EXPECT_EQ(f.clicks(), clicks + 1);
     EXPECT_FALSE(f.state().isCorrect);
 
     f.advance(1199);
@@ -169,6 +194,7 @@ TEST(QuestionScreen, HintAfterAWrongAnswerLiftsTheOverlayButStillCountsWrong)
     EXPECT_FALSE(f.shows("shade"));
     EXPECT_FALSE(f.shows("wrongText"));
     EXPECT_FALSE(f.shows("pickRim"));
+    EXPECT_FALSE(f.shows("pickLift"));
     EXPECT_TRUE(f.shows("clue"));
     EXPECT_EQ(f.game->counters.myData3->get("hints"), 49);
     f.advance(599);
@@ -194,10 +220,12 @@ TEST(QuestionScreen, SecondWrongAnswerThenHintRemovesOnlyTheSecondPair)
     EXPECT_EQ(f.count("shade"), 2);
     EXPECT_EQ(f.count("wrongText"), 2);
     EXPECT_EQ(f.count("pickRim"), 2);
+    EXPECT_EQ(f.count("pickLift"), 2);
 
     f.press("hint");
     EXPECT_EQ(f.count("shade"), 1);
     EXPECT_EQ(f.count("pickRim"), 1);
+    EXPECT_EQ(f.count("pickLift"), 1);
     EXPECT_EQ(f.find("shade"), firstShade);
     EXPECT_EQ(f.find("wrongText"), firstText);
 

@@ -62,10 +62,8 @@ Json drawnObjects(const engine::Engine& engine)
         o["height"] = item.height;
         o["alpha"] = item.alpha;
         o["tint"] = nullptr;
-        if (item.kind == engine::Kind::Button) {
-            if (item.tint) o["tint"] = Json::array({item.tint->r, item.tint->g, item.tint->b});
-            o["enabled"] = item.enabled;
-        }
+        if (item.tint) o["tint"] = Json::array({item.tint->r, item.tint->g, item.tint->b});
+        if (item.kind == engine::Kind::Button) o["enabled"] = item.enabled;
         o["layer"] = layerName(item.layer);
         if (item.role != engine::Role::None) {
             o["role"] = engine::roleName(item.role);
