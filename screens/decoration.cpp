@@ -20,6 +20,7 @@ constexpr double outlineReach = 0.05;
 // The title lettering's box on the title picture, on an 800 x 1200 area; on
 // taller areas it stands lower by 0.12 of the extra height.
 constexpr double letteringWidth = 700, letteringHeight = 447, letteringMid = 319.5;
+double letteringMiddle(double h) { return letteringMid + std::round(std::max(0.0, h - 1200) * 0.12); }
 }  // namespace
 
 std::shared_ptr<engine::Text> shadowedText(engine::Group& group, const std::string& name, const std::string& text,
@@ -121,11 +122,10 @@ std::shared_ptr<engine::Image> crest(engine::Group& group, const std::string& na
 {
     const double scale = std::min(width / letteringWidth, height / letteringHeight);
     if (scale <= 0) return nullptr;
-    const double mid = letteringMid + std::round(std::max(0.0, h - 1200) * 0.12);
     auto lettering = group.newImage("title.png", w * scale, h * scale);
     lettering->setName(name);
     // The picture's centre, so that its lettering's centre lands on x, y.
-    lettering->setPosition(x, y + scale * (h / 2 - mid));
+    lettering->setPosition(x, y + scale * (h / 2 - letteringMiddle(h)));
     return lettering;
 }
 
@@ -255,6 +255,13 @@ void card(engine::Group& group, const std::string& name, double x, double y, dou
         line->setAlpha(0.7);
         line->setPosition(x, y + dy);
     }
+}
+
+Box crestLettering(const engine::DisplayObject& crest, double h)
+{
+    const double scale = crest.height() / h;
+    return {crest.x(), crest.y() - scale * (h / 2 - letteringMiddle(h)), letteringWidth * scale,
+            letteringHeight * scale};
 }
 
 }  // namespace trivia::decoration

@@ -87,4 +87,11 @@ std::shared_ptr<engine::Group> lift(engine::Group& group, const std::string& nam
 // short text so that it reads on whatever picture lies beneath.
 void card(engine::Group& group, const std::string& name, double x, double y, double width, double height);
 
+// Where the lettering stands in a crest drawn by `crest` on a content area
+// `h` tall: its centre and size (the picture's own box is the whole area's).
+struct Box {
+    double x, y, width, height;
+};
+Box crestLettering(const engine::DisplayObject& crest, double h);
+
 }  // namespace trivia::decoration

@@ -21,13 +21,24 @@ constexpr double dividerWidth = 320;
 constexpr double capitalHeight = 0.68;
 constexpr double plateCapitalRoom = 0.5;
 // The Yes button of the result panel, near the bottom, and the No below it.
-constexpr double yesWidth = 300, yesHeight = 80, noWidth = 200, noHeight = 50, yesNoGap = 16;
+constexpr double yesWidth = 300, yesHeight = 80, noWidth = 200, noHeight = 50, yesNoGap = 12;
 // The top of the crimson field under the heading: just inside the gold rule.
-constexpr double headerTop = 20 + ruleInset + 12;
-// The crest above the rating: no taller than this, and left out where it
-// would be smaller than the least, or would leave less than this between
-// the stacked items.
-constexpr double maxCrestHeight = 320, leastCrestHeight = 140, crestGap = 36, leastGap = 60;
+// The heading's line box stands a little above it, since its letters start
+// well below the top of their line.
+constexpr double headerTop = 20 + ruleInset + 12, titleRise = 2, headerFoot = 10;
+// The column under the heading: even gaps, the one under No (to the gold
+// rule) this much larger, so Yes and No stand clear of the panel's foot.
+constexpr double footWeight = 1.15;
+// The crest above the rating: no taller than the first, and left out where
+// it would be smaller than the second (it then holds Yes and No's place
+// while they are still to come). The rating's centre stays this far above
+// the middle, whatever stands above it.
+constexpr double maxCrestHeight = 340, leastCrestHeight = 230, ratingAboveMiddle = 12;
+constexpr double maxWaitCrestHeight = 300, leastWaitCrestHeight = 150, waitCrestMargin = 60;
+// Where it does not, a row of gold studs holds Yes's place, one lit for each
+// second of the wait.
+constexpr int waitStuds = 4;
+constexpr double waitStudSpacing = 52, dimStud = 0.3;
 
 // The black panel over the whole content area but a margin, with its veil
 // beneath and its gold rule inside the edge.
@@ -124,13 +135,13 @@ void FinalScore::buildResult()
     // Stacked from the top, each text below the one before, so that the
     // long first rating pushes the sponsor prompt down rather than overlap.
     auto title = addText(*m_result, "finalTitle", "Final Score", 95, x, 0);
-    title->setY(headerTop + 6 + title->height() / 2);
+    title->setY(headerTop - titleRise + title->height() / 2);
     title->setAccess(engine::Role::Heading);
     auto score = addText(*m_result, "finalScore", std::to_string(m_game.state.numberCorrect) + " /50 Correct", 85, x, 0);
     placeBelow(*score, *title, 1);
     score->setAccess(engine::Role::Status, spokenScore(m_game.state.numberCorrect));
     // The heading and the score stand on a crimson field across the top.
-    const double headerBottom = bottom(*score) + 10;
+    const double headerBottom = bottom(*score) + headerFoot;
     auto header = decoration::cartouche(*m_result, "resultHeader", x, (headerTop + headerBottom) / 2, w / 1.1 - 2 * 30,
                                         headerBottom - headerTop);
     m_result->insert(title);
@@ -145,36 +156,57 @@ void FinalScore::buildResult()
     sponsor->setAccess(engine::Role::Text);
 
     // The rating, the sponsor prompt, Yes and No (still to come) stand in one
-    // column between the heading's field and the gold rule, with even gaps.
-    // Where the room is deep (tall phones), the game's lettering stands above
-    // the rating as a crest, a little closer to it than the gaps.
+    // column between the heading's field and the gold rule, with even gaps
+    // and a larger one at the foot. Where the room is deep (tall phones), the
+    // game's lettering stands above the rating as a crest, one more gap in
+    // the column, as large as the rating's place above the middle allows.
     const double frameBottom = h - 20 - ruleInset;
     const double stacked = rating->height() + sponsor->height() + yesHeight + yesNoGap + noHeight;
     const double spare = frameBottom - headerBottom - stacked;
-    // The rating's centre stays above the middle, by a little more than the
-    // line's leading, whatever the crest above it.
-    const double ratingRoom = (h / 2 - 20 - headerBottom - spare / 4 - rating->height() / 2) * 4 / 3 - crestGap;
-    const double crestHeight = std::min({maxCrestHeight, spare - crestGap - 4 * leastGap, ratingRoom});
+    // Room above the rating's centre for a gap, the crest and a gap.
+    const double aboveRating = h / 2 - ratingAboveMiddle - rating->height() / 2 - headerBottom;
+    double gap = (spare - aboveRating) / (2 + footWeight);
+    double crestHeight = aboveRating - 2 * gap;
+    if (crestHeight > maxCrestHeight) {
+        crestHeight = maxCrestHeight;
+        gap = (spare - crestHeight) / (4 + footWeight);
+    }
     const bool crested = crestHeight >= leastCrestHeight;
-    const double gap = (spare - (crested ? crestHeight + crestGap : 0)) / 4;
-    double y = headerBottom + gap;
+    if (!crested) gap = std::max(0.0, spare / (3 + footWeight));
+    double y = headerBottom + std::min(gap, std::max(0.0, aboveRating));
     if (crested) {
         decoration::crest(*m_result, "resultCrest", w, h, x, y + crestHeight / 2, 560, crestHeight);
         m_result->insert(rating);
         m_result->insert(sponsor);
-        y += crestHeight + crestGap;
+        y += crestHeight + gap;
     }
     rating->setY(y + rating->height() / 2);
     y += rating->height() + gap;
     sponsor->setY(y + sponsor->height() / 2);
-    y += sponsor->height() + gap;
+    const double sponsorBottom = bottom(*sponsor);
+    y = sponsorBottom + gap;
     m_yesY = y + yesHeight / 2;
     m_noY = y + yesHeight + yesNoGap + noHeight / 2;
-    if (!crested) {
-        // Until Yes and No come, the lettering holds their place, so the
-        // panel's foot is not left empty.
-        m_waitCrest = decoration::crest(*m_result, "resultWaitCrest", w, h, x, (y + m_noY + noHeight / 2) / 2, 560,
-                                        yesHeight + yesNoGap + noHeight + gap);
+    // Until Yes and No come, the lettering holds their place, centred in the
+    // room under the sponsor prompt, so the panel's foot is not left empty;
+    // where the crest already stands above, or the room is small, the studs.
+    const double waitCrestHeight = std::min(maxWaitCrestHeight, frameBottom - sponsorBottom - 2 * waitCrestMargin);
+    if (!crested && waitCrestHeight >= leastWaitCrestHeight) {
+        m_waitCrest = decoration::crest(*m_result, "resultWaitCrest", w, h, x, (sponsorBottom + frameBottom) / 2, 560,
+                                        waitCrestHeight);
+    } else {
+        for (int i = 0; i < waitStuds; ++i) {
+            auto stud = m_result->newRect(18, 18, 9);
+            stud->setName("resultWaitStud");
+            stud->setFill(palette::gold);
+            stud->setAlpha(i == 0 ? 1 : dimStud);
+            stud->setPosition(x + (i - (waitStuds - 1) / 2.0) * waitStudSpacing, m_yesY);
+            m_waitStuds.push_back(stud);
+        }
+        for (int i = 1; i < waitStuds; ++i)
+            m_scope.after(i * countdownMs / waitStuds, [this, i] {
+                if (i < static_cast<int>(m_waitStuds.size())) m_waitStuds[i]->setAlpha(1);
+            });
     }
 
     addDivider(*m_result, "resultDivider", *rating, *sponsor);
@@ -188,6 +220,8 @@ void FinalScore::countdown()
         m_waitCrest->removeSelf();
         m_waitCrest.reset();
     }
+    for (const auto& stud : m_waitStuds) stud->removeSelf();
+    m_waitStuds.clear();
     addTemplateButton(*m_result, "yes", yesWidth, yesHeight, "Yes", 65, x, m_yesY,
                       m_scope.touches([this](engine::TouchPhase p) { group_hide(p); }));
     addTemplateButton(*m_result, "no", noWidth, noHeight, "No", 55, x, m_noY,

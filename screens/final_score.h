@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scope.h"
 #include "game/game.h"
@@ -42,7 +43,8 @@ private:
     Game& m_game;
     std::shared_ptr<engine::Group> m_result, m_review;  // result_group, reward_group
     double m_yesY = 0, m_noY = 0;                       // where countdown lays Yes and No
-    std::shared_ptr<engine::Image> m_waitCrest;         // in their place until then
+    std::shared_ptr<engine::Image> m_waitCrest;         // in their place until then,
+    std::vector<std::shared_ptr<engine::Rect>> m_waitStuds;  // or these, lit one a second
     engine::Scope m_scope;  // its panels, timer and touch handlers; taken down with the sequence
 };
 

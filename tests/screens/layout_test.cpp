@@ -23,7 +23,8 @@ struct Shape {
     const char* screen;
     double width, height;  // content units
 };
-const Shape shapes[] = {{"640x960", 800, 1200}, {"768x1024", 900, 1200}, {"1080x1920", 800, 1422}};
+const Shape shapes[] = {
+    {"640x960", 800, 1200}, {"768x1024", 900, 1200}, {"1080x1920", 800, 1422}, {"390x844", 800, 1732}};
 
 PlatformOptions withFonts(const Shape& shape)
 {
@@ -117,7 +118,25 @@ TEST(Layout, FinalScorePanelsKeepTheirTextsApart)
             GameFixture f(withFonts(shape));
             f.state().numberCorrect = score;
             trivia::FinalScore sequence(*f.game, *f.eng.screens.currentVisit());
+            // While Yes and No are still to come, the lettering or the row of
+            // studs holds their place: under the sponsor prompt, inside the
+            // panel; a crest above the rating stands clear of the heading.
+            const auto lettering = [&](const char* name) {
+                const auto box = trivia::decoration::crestLettering(*f.find(name), shape.height);
+                return std::pair{box.y - box.height / 2, box.y + box.height / 2};
+            };
+            const auto waiting = f.find("resultWaitCrest")
+                                     ? lettering("resultWaitCrest")
+                                     : std::pair{top(*f.find("resultWaitStud")), bottom(*f.find("resultWaitStud"))};
+            EXPECT_GT(waiting.first, bottom(*f.find("sponsor"))) << shape.screen << " " << score;
+            EXPECT_LT(waiting.second, bottom(*f.find("resultBackdrop")) - 15) << shape.screen << " " << score;
+            if (f.find("resultCrest")) {
+                const auto [crestTop, crestBottom] = lettering("resultCrest");
+                EXPECT_GT(crestTop, bottom(*f.find("resultHeader"))) << shape.screen << " " << score;
+                EXPECT_LT(crestBottom, top(*f.find("rating"))) << shape.screen << " " << score;
+            }
             f.advance(trivia::FinalScore::countdownMs);
+            EXPECT_FALSE(f.find("resultWaitCrest") || f.find("resultWaitStud")) << shape.screen << " " << score;
             auto backdrop = f.find("resultBackdrop");
             std::vector<Object> column;
             for (const char* name : {"finalTitle", "finalScore", "rating", "sponsor", "yes", "no"})
