@@ -36,16 +36,24 @@ o.append(boards(W, H))
 SHORT = H <= 1280
 DIP = 100 if SHORT else 122
 CORD, TASSEL = (44, 18) if SHORT else (52, 34)
+TOP = 40        # where the swags meet
+FOLD = 1        # the inner folds' depth, to the swag's
+if H <= 1200:
+    # the squarest screens, where a long question's first line stands 78 from the top:
+    # the swags are hung higher and shallower and the tassels shorter still, so that all of
+    # the valance ends 20 units above that line
+    TOP, DIP, CORD, TASSEL = 28, 76, 34, 12
+    FOLD = 0.6
 n = 4
 sw = [(i * W / n, (i + 1) * W / n) for i in range(n)]
-pts = f"M-10,-5 H{W + 10} V40"
+pts = f"M-10,-5 H{W + 10} V{TOP}"
 for a, b in reversed(sw):
-    pts += f" Q{f((a + b) / 2)},{DIP} {f(a)},40"
-pts += " L-10,40 Z"
+    pts += f" Q{f((a + b) / 2)},{DIP} {f(a)},{TOP}"
+pts += f" L-10,{TOP} Z"
 o.append(f'<path d="{pts}" fill="url(#valance)"/>')
-trim = f"M{W + 10},40"
+trim = f"M{W + 10},{TOP}"
 for a, b in reversed(sw):
-    trim += f" Q{f((a + b) / 2)},{DIP} {f(a)},40"
+    trim += f" Q{f((a + b) / 2)},{DIP} {f(a)},{TOP}"
 o.append(f'<path d="{trim}" fill="none" stroke="#0a0102" stroke-width="9"/>')
 o.append(f'<path d="{trim}" fill="none" stroke="#9c7a36" stroke-width="4" opacity="0.75"/>')
 o.append(f'<path d="{trim}" fill="none" stroke="#f2d68a" stroke-width="1.2" stroke-dasharray="2 5" opacity="0.5"/>')
@@ -53,11 +61,11 @@ o.append(f'<path d="{trim}" fill="none" stroke="#f2d68a" stroke-width="1.2" stro
 for a, b in sw:
     m = (a + b) / 2
     for k, off in enumerate((14, 30)):
-        o.append(f'<path d="M{f(a + 18)},{f(40 - 2)} Q{f(m)},{f(DIP - off)} {f(b - 18)},{f(40 - 2)}" fill="none" stroke="#000" stroke-width="3" opacity="0.35"/>')
+        o.append(f'<path d="M{f(a + 18)},{f(TOP - 2)} Q{f(m)},{f(DIP - off * FOLD)} {f(b - 18)},{f(TOP - 2)}" fill="none" stroke="#000" stroke-width="3" opacity="0.35"/>')
 # tassels where the swags meet
 for i in range(1, n):
     x = i * W / n
-    o.append(f'<path d="M{f(x)},36 V{CORD}" stroke="#9c7a36" stroke-width="3"/>')
+    o.append(f'<path d="M{f(x)},{TOP - 4} V{CORD}" stroke="#9c7a36" stroke-width="3"/>')
     o.append(f'<path d="M{f(x - 7)},{CORD} h14 l5,{TASSEL} h-24 Z" fill="#7d5a1e" stroke="#0a0102" stroke-width="2.5"/>')
     o.append(f'<circle cx="{f(x)}" cy="{CORD}" r="7" fill="#9c7a36" stroke="#0a0102" stroke-width="2.5"/>')
 o.append(grain(W, H))
