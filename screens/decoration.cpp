@@ -264,4 +264,54 @@ Box crestLettering(const engine::DisplayObject& crest, double h)
             letteringHeight * scale};
 }
 
+void ribbon(engine::Group& group, const std::string& name, double x, double y, double width, double height,
+            double tail)
+{
+    constexpr engine::Color band{0.56, 0.08, 0.11}, fold{0.30, 0.03, 0.05};
+    // Each end: a strip stack a little lower than the band and tucked under
+    // it, its outer edge cut in a V one strip at a time.
+    const double tailHeight = height * 0.82, drop = height * 0.2, tuck = 40, notch = std::min(34.0, tail * 0.6);
+    constexpr int strips = 24;
+    for (const double side : {-1.0, 1.0}) {
+        const double inner = x + side * (width / 2 - tuck);
+        for (int i = 0; i < strips; ++i) {
+            const double t = (i + 0.5) / strips;
+            const double length = tuck + tail - notch * (1 - std::abs(2 * t - 1));
+            auto strip = group.newRect(length, tailHeight / strips + 0.5);
+            strip->setName(name + "Tail");
+            strip->setFill(fold);
+            strip->setPosition(inner + side * length / 2, y + drop - tailHeight / 2 + t * tailHeight);
+        }
+    }
+    // The fold where each end turns under the band: a darker edge below it.
+    for (const double side : {-1.0, 1.0}) {
+        auto crease = group.newRect(14, drop + tailHeight / 2 - height / 2, 2);
+        crease->setName(name + "Tail");
+        crease->setFill({0.16, 0.015, 0.025});
+        crease->setPosition(x + side * (width / 2 - 7), y + (height / 2 + drop + tailHeight / 2) / 2);
+    }
+    auto ground = group.newRect(width, height, 6);
+    ground->setName(name);
+    ground->setFill(band);
+    ground->setPosition(x, y);
+    for (const double dy : {-1.0, 1.0}) {
+        auto line = group.newRect(width - 20, 2, 1);
+        line->setName(name + "Line");
+        line->setFill(palette::gold);
+        line->setAlpha(0.85);
+        line->setPosition(x, y + dy * (height / 2 - 7));
+    }
+    // A small four-point star at either end of the band, as on the title.
+    const double size = std::min(22.0, height * 0.3), t = std::max(2.0, size / 7);
+    for (const double side : {-1.0, 1.0}) {
+        const double sx = x + side * (width / 2 - 24);
+        for (const auto& [bw, bh] : {std::pair{size, t}, std::pair{t, size}}) {
+            auto ray = group.newRect(bw, bh, t / 2);
+            ray->setName(name + "Star");
+            ray->setFill(palette::gold);
+            ray->setPosition(sx, y);
+        }
+    }
+}
+
 }  // namespace trivia::decoration

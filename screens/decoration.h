@@ -94,4 +94,12 @@ struct Box {
 };
 Box crestLettering(const engine::DisplayObject& crest, double h);
 
+// A ribbon banner of width x height centred on x, y, as on the title: a red
+// band ("<name>") with a fine gold line inside its top and bottom edges
+// ("<name>Line") and a small star at either end ("<name>Star"), over two
+// darker swallow-tailed ends folded behind it ("<name>Tail"), which reach
+// `tail` units beyond the band. A headline's ground.
+void ribbon(engine::Group& group, const std::string& name, double x, double y, double width, double height,
+            double tail);
+
 }  // namespace trivia::decoration

@@ -15,6 +15,8 @@ namespace trivia {
 
 namespace {
 constexpr double verdictAboveScore = 300;
+// The praise's banner: never narrower than this, its ends this far beyond it.
+constexpr double leastBanner = 440, bannerTail = 46;
 }  // namespace
 
 FeedbackScreen::FeedbackScreen(Game& game) : m_game(game) { m_game.eng.system.setImmersiveSticky(); }
@@ -72,7 +74,12 @@ void FeedbackScreen::drawVerdict(bool right)
         const auto& praise = praisePhrase(m_game.eng.random.uniform(1, praiseCount));
         const std::string phrase(praise.text);
         const auto size = engine::layoutText(m_game.eng.stage.metrics(), fonts::chalk, praise.size, phrase, 0);
-        decoration::burst(view(), "praiseBurst", w / 2, y, size.width, size.height, w - 60);
+        // The phrase on a ribbon banner, wide enough for the shortest to read
+        // as a headline and within the backdrop for the longest.
+        const double bannerWidth = std::min(w - 60 - 2 * bannerTail - 20, std::max(leastBanner, size.width + 110));
+        const double bannerHeight = size.height + 34;
+        decoration::burst(view(), "praiseBurst", w / 2, y, bannerWidth + 2 * bannerTail, bannerHeight + 20, w - 60);
+        decoration::ribbon(view(), "praiseBanner", w / 2, y, bannerWidth, bannerHeight, bannerTail);
         text = decoration::outlinedText(view(), "praise", phrase, fonts::chalk, praise.size, 0, palette::gold,
                                         palette::amber, w / 2, y);
     } else {

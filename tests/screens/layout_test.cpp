@@ -234,6 +234,35 @@ TEST(Layout, NoDecorationTakesATouch)
 // The burst behind a praise phrase, from the shortest phrase to one as wide
 // as the backdrop allows: its stars never cross the phrase, and nothing of
 // it spreads wider than its room.
+// Whichever phrase is drawn, its ribbon banner lies within the backdrop and
+// above the score's frame, and the phrase within the banner's band.
+TEST(Layout, PraiseBannerHoldsThePhraseAboveTheScore)
+{
+    for (const auto& shape : shapes) {
+        for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+            auto options = withFonts(shape);
+            options.seed = seed;
+            GameFixture f(options);
+            f.startGame();
+            f.answer(true);
+            auto praise = f.find("praise");
+            auto band = f.find("praiseBanner");
+            ASSERT_TRUE(praise && band) << shape.screen;
+            const auto where = std::string(shape.screen) + " " + f.text("praise");
+            EXPECT_LT(praise->width(), band->width()) << where;
+            EXPECT_LT(praise->height(), band->height()) << where;
+            const double frameTop = f.find("scoreFrameLine")->y();
+            const auto backdrop = f.find("backdrop");
+            f.eng.stage.forEachDrawn([&](const engine::DisplayObject& part, double, engine::Layer) {
+                if (part.name().rfind("praiseBanner", 0) != 0) return;
+                EXPECT_GE(part.x() - part.width() / 2, backdrop->x() - backdrop->width() / 2 + 10) << where;
+                EXPECT_LE(part.x() + part.width() / 2, backdrop->x() + backdrop->width() / 2 - 10) << where;
+                EXPECT_LT(bottom(part), frameTop) << where;
+            });
+        }
+    }
+}
+
 TEST(Layout, PraiseBurstKeepsOffThePhraseAndInsideItsRoom)
 {
     GameFixture f;
