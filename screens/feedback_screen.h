@@ -23,7 +23,7 @@ public:
     static bool isAdvertisementLevel(int level);
 
 private:
-    void drawVerdict(bool right);
+    void drawVerdict(bool right, double y);  // y: its centre
     void layNextButton();
     void play();
     void groupie();

@@ -234,8 +234,10 @@ TEST(Layout, NoDecorationTakesATouch)
 // The burst behind a praise phrase, from the shortest phrase to one as wide
 // as the backdrop allows: its stars never cross the phrase, and nothing of
 // it spreads wider than its room.
-// Whichever phrase is drawn, its ribbon banner lies within the backdrop and
-// above the score's frame, and the phrase within the banner's band.
+// Whichever phrase is drawn, its ribbon banner lies within the card's frame
+// (a little inside the backdrop) and above the score's frame, and the phrase
+// within the banner's band; the score's frame stands clear of the portrait's
+// medallion rule.
 TEST(Layout, PraiseBannerHoldsThePhraseAboveTheScore)
 {
     for (const auto& shape : shapes) {
@@ -255,10 +257,11 @@ TEST(Layout, PraiseBannerHoldsThePhraseAboveTheScore)
             const auto backdrop = f.find("backdrop");
             f.eng.stage.forEachDrawn([&](const engine::DisplayObject& part, double, engine::Layer) {
                 if (part.name().rfind("praiseBanner", 0) != 0) return;
-                EXPECT_GE(part.x() - part.width() / 2, backdrop->x() - backdrop->width() / 2 + 10) << where;
-                EXPECT_LE(part.x() + part.width() / 2, backdrop->x() + backdrop->width() / 2 - 10) << where;
+                EXPECT_GE(part.x() - part.width() / 2, backdrop->x() - backdrop->width() / 2 + 20) << where;
+                EXPECT_LE(part.x() + part.width() / 2, backdrop->x() + backdrop->width() / 2 - 20) << where;
                 EXPECT_LT(bottom(part), frameTop) << where;
             });
+            if (auto rule = f.find("cameoRule")) EXPECT_GT(rule->y(), f.find("scoreFrameLine", true)->y() + 60) << where;
         }
     }
 }
