@@ -69,13 +69,14 @@ std::shared_ptr<engine::Text> outlinedText(engine::Group& group, const std::stri
     return shown;
 }
 
-void veil(engine::Group& group, const std::string& name, double w, double h, double alpha)
+std::shared_ptr<engine::Rect> veil(engine::Group& group, const std::string& name, double w, double h, double alpha)
 {
     auto veil = group.newRect(w, h);
     veil->setName(name);
     veil->setFill(palette::black);
     veil->setAlpha(alpha);
     veil->setPosition(w / 2, h / 2);
+    return veil;
 }
 
 void rule(engine::Group& group, const std::string& name, const engine::Rect& panel, double inset, double thickness)
@@ -127,35 +128,6 @@ std::shared_ptr<engine::Image> crest(engine::Group& group, const std::string& na
     // The picture's centre, so that its lettering's centre lands on x, y.
     lettering->setPosition(x, y + scale * (h / 2 - letteringMiddle(h)));
     return lettering;
-}
-
-std::shared_ptr<engine::Group> rim(engine::Group& group, const std::string& name, const engine::DisplayObject& plate,
-                                   engine::Color colour)
-{
-    auto frame = group.newGroup();
-    frame->setName(name);
-    const double x = plate.x(), y = plate.y(), w = plate.width(), h = plate.height();
-    // Four bars round the plate, a few units off its edge, so the rim reads
-    // as a frame of light and never crosses the plate's face.
-    struct Layer {
-        const char* part;
-        double gap, thickness, alpha;
-    };
-    for (const Layer& layer : {Layer{"Glow", 3, 10, 0.35}, Layer{"Line", 4, 4, 1}}) {
-        const double reach = layer.gap + layer.thickness / 2, t = layer.thickness;
-        const auto bar = [&](double bx, double by, double bw, double bh) {
-            auto line = frame->newRect(bw, bh, t / 2);
-            line->setName(name + layer.part);
-            line->setFill(colour);
-            line->setAlpha(layer.alpha);
-            line->setPosition(bx, by);
-        };
-        for (const double side : {-1.0, 1.0}) {
-            bar(x, y + side * (h / 2 + reach), w + 2 * reach + t, t);
-            bar(x + side * (w / 2 + reach), y, t, h + 2 * reach - t);
-        }
-    }
-    return frame;
 }
 
 void glow(engine::Group& group, const std::string& name, double x, double y, double width, double height,

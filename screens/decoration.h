@@ -27,7 +27,7 @@ std::shared_ptr<engine::Text> outlinedText(engine::Group& group, const std::stri
 
 // Black over the whole content area, under a panel, so the screen around
 // it reads as the ground it stands on.
-void veil(engine::Group& group, const std::string& name, double w, double h, double alpha);
+std::shared_ptr<engine::Rect> veil(engine::Group& group, const std::string& name, double w, double h, double alpha);
 
 // A gold rule `inset` units inside the edge of `panel`, `thickness` thick,
 // following its rounded corners: a gold rounded rectangle with the panel's
@@ -50,12 +50,6 @@ void lineFrame(engine::Group& group, const std::string& name, double x, double y
 // area's: the lettering is the picture the title screen lays over it.
 std::shared_ptr<engine::Image> crest(engine::Group& group, const std::string& name, double w, double h, double x,
                                      double y, double width, double height);
-
-// A glowing rim just outside the edge of `plate` ("<name>", a group of
-// bars: "<name>Glow" soft and wide, "<name>Line" bright and fine), clear
-// of everything inside the plate, so its label stays as it is drawn.
-std::shared_ptr<engine::Group> rim(engine::Group& group, const std::string& name, const engine::DisplayObject& plate,
-                                   engine::Color colour);
 
 // A soft gold glow with no edge ("<name>") behind a text of width x height
 // centred on x, y, spreading no wider than `room`: a spotlight on it.

@@ -17,6 +17,7 @@ constexpr double answerFromBottom[4] = {620, 500, 380, 260};
 constexpr double hintFromBottom = 140;
 constexpr double hintCountFromBottom = 60;
 constexpr double spentKeyAlpha = 0.3;
+constexpr double shadeVeilAlpha = 0.4;
 
 // "WRONG!" stands this far down while that clears the question; where the
 // question's block reaches lower (tall phones), it stands this gap below it.
@@ -148,6 +149,9 @@ void QuestionScreen::answerA(int position, engine::TouchPhase phase)
 void QuestionScreen::youLose()
 {
     const double w = m_game.w, h = m_game.h;
+    // The screen round the shade is dimmed too, so its margin reads as part
+    // of one darkened screen rather than a bright frame round a card.
+    auto veil = decoration::veil(view(), "shadeVeil", w, h, shadeVeilAlpha);
     auto shade = view().newRect(w - 100, h - 40, 25);
     shade->setName("shade");
     shade->setFill(palette::black);
@@ -155,16 +159,15 @@ void QuestionScreen::youLose()
     shade->setPosition(w / 2, h / 2);
     // The shade dims the whole screen but for the answer picked: a copy of
     // its red plate and label stands above the shade, so the player reads
-    // what was wrong, and a red rim frames it.
+    // what was wrong.
     const auto picked = static_cast<std::size_t>(m_picked - 1);
     auto lift = decoration::lift(view(), "pickLift", *m_answers[picked], *m_answerTexts[picked]);
-    auto pick = decoration::rim(view(), "pickRim", *m_answers[picked], palette::wrongRed);
     auto wrong = view().newText("WRONG!", fonts::marker, 95);
     wrong->setName("wrongText");
     wrong->setAccess(engine::Role::Status);
     wrong->setFill(palette::wrongRed);
     wrong->setPosition(w / 2, wrongY(wrong->height()));
-    m_overlays.push_back({shade, wrong, lift, pick});
+    m_overlays.push_back({veil, shade, wrong, lift});
 
     m_answeredWrong = true;
     m_game.state.isCorrect = false;
@@ -227,9 +230,9 @@ void QuestionScreen::hintA(engine::TouchPhase phase)
     if (m_answeredWrong && !m_overlays.empty()) {
         const Overlay last = m_overlays.back();
         m_overlays.pop_back();
+        last.veil->removeSelf();
         last.shade->removeSelf();
         last.lift->removeSelf();
-        last.pick->removeSelf();
         last.wrong->removeSelf();
     }
 }

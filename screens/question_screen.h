@@ -39,12 +39,12 @@ private:
     std::shared_ptr<engine::Image> m_spentKey;
     std::shared_ptr<engine::Text> m_hintNumber;
     std::shared_ptr<engine::Text> m_question, m_clue;
-    // Each wrong answer's shade, "WRONG!", the answer picked lifted above the
-    // shade and the rim that marks it.
+    // Each wrong answer's veil and shade, "WRONG!" and the answer picked,
+    // lifted above the shade.
     struct Overlay {
-        std::shared_ptr<engine::Rect> shade;
+        std::shared_ptr<engine::Rect> veil, shade;
         std::shared_ptr<engine::Text> wrong;
-        std::shared_ptr<engine::Group> lift, pick;
+        std::shared_ptr<engine::Group> lift;
     };
     std::vector<Overlay> m_overlays;
     int m_picked = 0;  // the wrong answer released last

@@ -75,18 +75,12 @@ TEST(QuestionScreen, WrongAnswerTurnsRedLaysTheOverlayAndWaits1200Ms)
     auto question = f.find("question");
     EXPECT_GE(wrongText->y(), 400);
     EXPECT_GE(wrongText->y() - wrongText->height() / 2, question->y() + question->height() / 2);
-    // A rim above the shade frames the answer picked, just outside its plate.
-    auto rim = f.as<engine::Group>("pickRim");
+    // Under the shade a lighter veil dims the whole screen, its margin too.
+    auto veil = f.as<engine::Rect>("shadeVeil");
+    ASSERT_TRUE(veil);
+    EXPECT_DOUBLE_EQ(veil->width(), 800);
+    EXPECT_DOUBLE_EQ(veil->height(), 1200);
     auto plate = f.find(wrong);
-    ASSERT_TRUE(rim && !rim->children().empty());
-    for (const auto& bar : rim->children()) {
-        EXPECT_LE(std::abs(bar->y() - plate->y()), plate->height() / 2 + 20);
-        const bool along = bar->width() > plate->width();
-        EXPECT_GT(along ? std::abs(bar->y() - plate->y()) - bar->height() / 2
-                        : std::abs(bar->x() - plate->x()) - bar->width() / 2,
-                  (along ? plate->height() : plate->width()) / 2)
-            << "the rim crosses the plate";
-    }
     // Above the shade the picked plate stands again, red, with its label, so
     // the player reads the answer that was wrong; a press still reaches the
     // real button beneath.
@@ -98,6 +92,7 @@ TEST(QuestionScreen, WrongAnswerTurnsRedLaysTheOverlayAndWaits1200Ms)
         return std::find_if(objects.begin(), objects.end(), [&](const auto& c) { return c.get() == o; });
     };
     EXPECT_GT(order(lift.get()), order(shade.get()));
+    EXPECT_LT(order(veil.get()), order(shade.get()));
     auto liftPlate = f.as<engine::Image>("pickLiftPlate");
     auto liftLabel = f.as<engine::Text>("pickLiftLabel");
     ASSERT_TRUE(liftPlate && liftLabel);
@@ -193,7 +188,7 @@ TEST(QuestionScreen, HintAfterAWrongAnswerLiftsTheOverlayButStillCountsWrong)
     f.press("hint");
     EXPECT_FALSE(f.shows("shade"));
     EXPECT_FALSE(f.shows("wrongText"));
-    EXPECT_FALSE(f.shows("pickRim"));
+    EXPECT_FALSE(f.shows("shadeVeil"));
     EXPECT_FALSE(f.shows("pickLift"));
     EXPECT_TRUE(f.shows("clue"));
     EXPECT_EQ(f.game->counters.myData3->get("hints"), 49);
@@ -219,12 +214,12 @@ TEST(QuestionScreen, SecondWrongAnswerThenHintRemovesOnlyTheSecondPair)
     f.tap(f.wrongAnswer(2));
     EXPECT_EQ(f.count("shade"), 2);
     EXPECT_EQ(f.count("wrongText"), 2);
-    EXPECT_EQ(f.count("pickRim"), 2);
+    EXPECT_EQ(f.count("shadeVeil"), 2);
     EXPECT_EQ(f.count("pickLift"), 2);
 
     f.press("hint");
     EXPECT_EQ(f.count("shade"), 1);
-    EXPECT_EQ(f.count("pickRim"), 1);
+    EXPECT_EQ(f.count("shadeVeil"), 1);
     EXPECT_EQ(f.count("pickLift"), 1);
     EXPECT_EQ(f.find("shade"), firstShade);
     EXPECT_EQ(f.find("wrongText"), firstText);
