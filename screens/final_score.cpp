@@ -14,7 +14,7 @@ namespace {
 constexpr double wrapWidth = 650;
 constexpr double veilAlpha = 0.5;      // over the margin of the feedback screen around a panel
 constexpr double ruleInset = 14, ruleThickness = 2;
-constexpr double dividerWidth = 320;
+constexpr double dividerWidth = 320, reviewCrestWidth = 500;
 // The lettering's capitals stand this much of its size; on a plate they take
 // at most this much of its height, so that they stay well inside the plate's
 // inner border (9 % in from its edges).
@@ -254,8 +254,10 @@ void FinalScore::buildReview()
                                 m_scope.touches([this](engine::TouchPhase p) { restart_game(p); }));
     addDivider(*m_review, "reviewDivider", *field, *review);
     // The game's lettering signs the card off in the room below No.
-    const double crestTop = bottom(*no) + 40, crestBottom = h - 20 - ruleInset - 30;
-    decoration::crest(*m_review, "reviewCrest", w, h, x, (crestTop + crestBottom) / 2, 560, crestBottom - crestTop);
+    // Its ribbon's ends keep well clear of the gold rule at the sides and foot.
+    const double crestTop = bottom(*no) + 40, crestBottom = h - 20 - ruleInset - 44;
+    decoration::crest(*m_review, "reviewCrest", w, h, x, (crestTop + crestBottom) / 2, reviewCrestWidth,
+                      crestBottom - crestTop);
 }
 
 void FinalScore::showReview()

@@ -14,8 +14,12 @@ constexpr double playFromMiddle = 60, cancelFromMiddle = 220, buttonHeight = 120
 // far outside what it holds and this far inside the backing's top and
 // bottom, and wider than the backing by this much, so that the message keeps
 // a margin inside its rules.
-constexpr double crestWidth = 430, crestHeight = 275, framePad = 34, backingMargin = 6, frameOverhang = 36;
-constexpr double crestGap = 26, leastDividerRoom = 40;
+constexpr double crestWidth = 470, crestHeight = 300, framePad = 34, backingMargin = 6, frameOverhang = 36;
+// The crest's gaps above and below (its own stars stand above its letters).
+constexpr double crestGap = 14, leastDividerRoom = 40;
+// The stars round the message, where its room is this much taller than it;
+// the message's centre this far down its room (less half its height).
+constexpr double leastBurstRoom = 300, messageRise = 0.45;
 // How dark the stage around the backing is: dim, but still the stage.
 constexpr double stageVeil = 0.72;
 
@@ -73,10 +77,16 @@ void RewardDialog::pay()
     framePlacard(*panel, x, backing->width() + frameOverhang, frameTop, frameBottom);
     decoration::crest(*panel, "dialogCrest", w, h, x, (cancelBottom + frameBottom - framePad) / 2, crestWidth,
                       crestRoom);
-    // The message centred in the room above Play, with a divider between.
+    // The message in the room above Play, a little above its middle, with a
+    // divider between. Where that room is deep (tall phones), a soft glow
+    // and stars above and below the message fill it.
     const double playTop = h / 2 + playFromMiddle - buttonHeight / 2;
-    message->setPosition(x, std::min((frameTop + framePad + playTop - leastDividerRoom) / 2,
+    const double roomTop = frameTop + framePad, room = playTop - leastDividerRoom - roomTop;
+    message->setPosition(x, std::min(roomTop + messageRise * room + (1 - 2 * messageRise) * message->height() / 2,
                                      playTop - leastDividerRoom - message->height() / 2));
+    if (room - message->height() >= leastBurstRoom)
+        decoration::burst(*panel, "dialogBurst", x, message->y(), message->width() + 40, message->height() + 70,
+                          backing->width());
     panel->insert(message);  // above the placard's field
     const double messageBottom = message->y() + message->height() / 2;
 

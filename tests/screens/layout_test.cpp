@@ -159,6 +159,34 @@ TEST(Layout, FinalScorePanelsKeepTheirTextsApart)
     }
 }
 
+// The out-of-counters placard: the message above Play and Cancel, the
+// lettering under Cancel, and every part of the placard's look inside its
+// field, the stars round the message off its letters.
+TEST(Layout, DialogPlacardKeepsItsPartsApart)
+{
+    for (const auto& shape : shapes) {
+        GameFixture f(withFonts(shape));
+        f.startGame();
+        f.game->reward->pay();
+        auto message = f.find("dialogMessage");
+        auto field = f.find("dialogField");
+        ASSERT_TRUE(message && field) << shape.screen;
+        expectColumn({message, f.find("dialogDivider"), f.find("play"), f.find("cancel")}, shape);
+        expectInside(*message, *field, shape, 30);
+        const auto crest = trivia::decoration::crestLettering(*f.find("dialogCrest"), shape.height);
+        EXPECT_GT(crest.y - crest.height / 2, bottom(*f.find("cancel"))) << shape.screen;
+        EXPECT_LT(crest.y + crest.height / 2, bottom(*field) - 20) << shape.screen;
+        EXPECT_LT(crest.width, field->width() - 60) << shape.screen;
+        f.eng.stage.forEachDrawn([&](const engine::DisplayObject& part, double, engine::Layer) {
+            if (part.name() != "dialogBurstStar") return;
+            expectInside(part, *field, shape, 20);
+            const bool across = std::abs(part.x() - message->x()) < (message->width() + part.width()) / 2 &&
+                                std::abs(part.y() - message->y()) < (message->height() + part.height()) / 2;
+            EXPECT_FALSE(across) << shape.screen << ": a star at " << part.x() << ", " << part.y();
+        });
+    }
+}
+
 // Every label on a plain "template.png" plate, as drawn: no wider than its
 // plate, its line no taller than the plate and the line's own leading, and
 // its letters well inside the plate's inner border.
