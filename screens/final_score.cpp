@@ -35,10 +35,10 @@ constexpr double footWeight = 1.15;
 // the middle, whatever stands above it.
 constexpr double maxCrestHeight = 340, leastCrestHeight = 230, ratingAboveMiddle = 12;
 constexpr double maxWaitCrestHeight = 300, leastWaitCrestHeight = 150, waitCrestMargin = 60;
-// Where it does not, a row of gold studs holds Yes's place, one lit for each
+// Where it does not, a row of gold studs holds their place, one lit for each
 // second of the wait.
 constexpr int waitStuds = 4;
-constexpr double waitStudSpacing = 52, dimStud = 0.3;
+constexpr double waitStudSpacing = 52, dimStud = 0.3, waitRuleLength = 90;
 
 // The black panel over the whole content area but a margin, with its veil
 // beneath and its gold rule inside the edge.
@@ -195,13 +195,26 @@ void FinalScore::buildResult()
         m_waitCrest = decoration::crest(*m_result, "resultWaitCrest", w, h, x, (sponsorBottom + frameBottom) / 2, 560,
                                         waitCrestHeight);
     } else {
+        // Midway between the sponsor prompt and the gold rule, so the room
+        // under the prompt reads as kept for what is to come.
+        const double rowY = (sponsorBottom + frameBottom) / 2;
         for (int i = 0; i < waitStuds; ++i) {
             auto stud = m_result->newRect(18, 18, 9);
             stud->setName("resultWaitStud");
             stud->setFill(palette::gold);
             stud->setAlpha(i == 0 ? 1 : dimStud);
-            stud->setPosition(x + (i - (waitStuds - 1) / 2.0) * waitStudSpacing, m_yesY);
+            stud->setPosition(x + (i - (waitStuds - 1) / 2.0) * waitStudSpacing, rowY);
             m_waitStuds.push_back(stud);
+        }
+        // A short gold rule either side, so the row reads as an ornament.
+        const double rowHalf = (waitStuds - 1) / 2.0 * waitStudSpacing + 30;
+        for (const double side : {-1.0, 1.0}) {
+            auto rule = m_result->newRect(waitRuleLength, 2, 1);
+            rule->setName("resultWaitStud");
+            rule->setFill(palette::gold);
+            rule->setAlpha(0.7);
+            rule->setPosition(x + side * (rowHalf + waitRuleLength / 2), rowY);
+            m_waitStuds.push_back(rule);
         }
         for (int i = 1; i < waitStuds; ++i)
             m_scope.after(i * countdownMs / waitStuds, [this, i] {

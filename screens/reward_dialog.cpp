@@ -16,7 +16,7 @@ constexpr double playFromMiddle = 60, cancelFromMiddle = 220, buttonHeight = 120
 // a margin inside its rules.
 constexpr double crestWidth = 470, crestHeight = 300, framePad = 34, backingMargin = 6, frameOverhang = 36;
 // The crest's gaps above and below (its own stars stand above its letters).
-constexpr double crestGap = 14, leastDividerRoom = 40;
+constexpr double crestGap = 20, leastDividerRoom = 40;
 // The stars round the message, where its room is this much taller than it;
 // the message's centre this far down its room (less half its height).
 constexpr double leastBurstRoom = 300, messageRise = 0.45;
