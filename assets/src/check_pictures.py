@@ -12,7 +12,7 @@ folder: name it, and a file is looked for there before the shared images/.
 
     python3 assets/src/check_pictures.py quizzes/<id>/art/images
 """
-import json, math, os, struct, subprocess, sys
+import importlib.util, json, math, os, struct, subprocess, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "layout"))
 from question_layout import QuestionLayout
@@ -42,6 +42,19 @@ def find(file):
         if os.path.exists(os.path.join(folder, file)):
             return os.path.join(folder, file)
     return os.path.join(IMG, file)
+
+
+def question_layout():
+    """The question screen's layout the pictures were drawn for: a quiz whose art has its
+    own (src/layout/question_band.py, for its records' texts) is checked against that."""
+    for folder in OWN:
+        path = os.path.join(folder, "..", "src", "layout", "question_band.py")
+        if os.path.exists(path):
+            spec = importlib.util.spec_from_file_location("question_band", path)
+            module = importlib.util.module_from_spec(spec)
+            spec.loader.exec_module(module)
+            return module.QuestionLayout
+    return QuestionLayout
 
 
 def pixel_size(path):
@@ -93,11 +106,12 @@ def edge_score(path, k, box):
 def check_question_pictures(manifest, faults):
     print("question pictures: strongest edge behind the question column / the answer plates,")
     print("  and where the motif lies faintly behind the text on short screens")
+    Layout = question_layout()
     for name in QUESTION_PICTURES:
         shapes = manifest["screenShapes"][name]
         scores, faints = [], []
         for shape in shapes:
-            layout = QuestionLayout(*shape)
+            layout = Layout(*shape)
             stem, ext = os.path.splitext(shaped_name(name, shape, shapes[0]))
             for file, k in ((stem + ext, 1), (f"{stem}@2x{ext}", 2)):
                 path = find(file)

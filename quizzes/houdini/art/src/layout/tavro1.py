@@ -1,5 +1,6 @@
 from common import *
 from question_stage import *
+from question_band import QuestionLayout
 import math
 W, H, DEST = target("tavro1")
 L = QuestionLayout(W, H)
@@ -10,6 +11,13 @@ k = r / 78                                     # the cuff symbol's scale
 fade = min(FADE, L.band_h / 4)
 ring_y = L.band_bottom - fade - r - 4
 end_y = L.band_top + fade + 6 * k + 6           # the swag's ends at the sides
+if L.measured:      # the swag low enough that the padlock's shackle, hung on it, stays in
+    # the band, and the cuffs' rings clear of the swag
+    top = L.band_top + fade
+    r = min(r, (L.band_bottom - fade - 4 - top - 30) / (2 + 36 * 0.85 / 78))
+    k = r / 78
+    ring_y = L.band_bottom - fade - r - 4
+    end_y = top + 36 * 0.85 * k + 6
 low_y = max(end_y + 4, ring_y - r - 96 * k)   # the swag's lowest point, above the cuffs
 spread = r + 58 * k                            # ring centres either side of the middle
 o = [svg_open(W, H, title="Handcuffs and chains")]

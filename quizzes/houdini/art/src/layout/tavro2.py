@@ -1,5 +1,6 @@
 from common import *
 from question_stage import *
+from question_band import QuestionLayout
 from figures import arms_up, path
 import random
 W, H, DEST = target("tavro2")
@@ -8,6 +9,8 @@ L = QuestionLayout(W, H)
 # water with a lit rim, the escape artist upside down inside, feet locked in the stocks.
 # Drawn round x = 0 from the toes (y = 0) down; on short bands it is cut at the band's foot.
 GW, GH = 360, 430             # the glass, inside the brass posts
+if L.measured and L.band_h < 300:   # a short band: a squatter, wider glass, larger on screen
+    GW, GH = 420, 330
 TOP = 96                      # toes to the top of the glass
 NATURAL = TOP + GH + 26       # toes to the foot of the bottom rail
 fade = min(FADE, L.band_h / 4)
@@ -15,7 +18,7 @@ room = L.band_h - 2 * fade
 s = max(0.62, min(1.0, room / NATURAL))
 if room < 160:      # too short for the whole cell: the feet, the stocks and the water's top
     s = 0.5
-if L.ghost:         # short screens: the whole cell, its top faint behind the text
+if L.ghost or L.measured:     # the whole cell (on short screens its top faint behind the text)
     s = room / NATURAL
 y0 = L.band_top + fade + (max(0, room - NATURAL * s) / 2)
 o = [svg_open(W, H, title="The water cell")]

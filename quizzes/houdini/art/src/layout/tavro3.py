@@ -1,5 +1,6 @@
 from common import *
 from question_stage import *
+from question_band import QuestionLayout
 W, H, DEST = target("tavro3")
 L = QuestionLayout(W, H)
 # A padlocked trunk bound in chains, hung by two chains from a steel bar across the band
@@ -8,16 +9,21 @@ L = QuestionLayout(W, H)
 fade = min(FADE, L.band_h / 4)
 top, bottom = L.band_top + fade, L.band_bottom - fade
 room = bottom - top
-if room >= 300:     # tall bands: the trunk hangs on chains below the bar
+hung = room >= 300 or L.measured
+if L.measured:      # the bar along the band's top, the trunk on short chains below it, a
+    # little longer than tall on a short band
+    k = (room - 18 - max(48, 0.2 * room)) / 400
+    th, tw = 400 * k, 480 * k * (1 + max(0, 300 - room) / 300)
+elif room >= 300:   # tall bands: the trunk hangs on chains below the bar
     k = min(1.0, (room - 16) / 560)
     th, tw = 400 * k, 480 * k
 else:               # short bands: the bar passes behind the lid, the trunk longer than tall
     k = (room - 8) / 400
     th, tw = 400 * k, min(W - 120, 480 * k * (1.35 + (300 - room) / 300))
 bk = max(k, 0.4)
-bar_y = top + 8 * bk + (min(60, room * 0.12) if room >= 300 else 0)
-hang = max(0.0, bottom - bar_y - 8 - th) if room >= 300 else 0.0
-YL = bar_y + (8 if room >= 300 else 0) + hang / 2 + min(hang, 240 * k) / 2   # the lid's top
+bar_y = top + 8 * bk + ((2 if L.measured else min(60, room * 0.12)) if hung else 0)
+hang = max(0.0, bottom - bar_y - 8 - th) if hung else 0.0
+YL = bar_y + (8 if hung else 0) + hang / 2 + min(hang, 240 * k) / 2   # the lid's top
 X0, X1 = L.cx - tw / 2, L.cx + tw / 2
 YS, YB = YL + 90 * k, YL + th
 o = [svg_open(W, H, title="The padlocked trunk")]
@@ -57,8 +63,9 @@ m.append(f'<ellipse cx="{f(L.cx)}" cy="{f((YL + YB) / 2)}" rx="{f(tw * 0.95)}" r
 bk = max(k, 0.4)
 bx0, bx1 = X0 - 50 * bk, X1 + 50 * bk
 rw = 10 * bk
-m.append(f'<rect x="{f(L.cx - rw / 2 - 2)}" y="{f(L.band_top - 2)}" width="{f(rw + 4)}" height="{f(bar_y - L.band_top)}" fill="#0d0806"/>')
-m.append(f'<rect x="{f(L.cx - rw / 2)}" y="{f(L.band_top - 2)}" width="{f(rw)}" height="{f(bar_y - L.band_top)}" fill="url(#rope)"/>')
+if not L.measured:  # where the bar runs along the band's top, its rope would be a stub
+    m.append(f'<rect x="{f(L.cx - rw / 2 - 2)}" y="{f(L.band_top - 2)}" width="{f(rw + 4)}" height="{f(bar_y - L.band_top)}" fill="#0d0806"/>')
+    m.append(f'<rect x="{f(L.cx - rw / 2)}" y="{f(L.band_top - 2)}" width="{f(rw)}" height="{f(bar_y - L.band_top)}" fill="url(#rope)"/>')
 m.append(f'<rect x="{f(bx0)}" y="{f(bar_y - 8 * bk)}" width="{f(bx1 - bx0)}" height="{f(16 * bk)}" rx="{f(8 * bk)}" fill="#0d0806"/>')
 m.append(f'<rect x="{f(bx0 + 3 * bk)}" y="{f(bar_y - 5 * bk)}" width="{f(bx1 - bx0 - 6 * bk)}" height="{f(10 * bk)}" rx="{f(5 * bk)}" fill="url(#steel)"/>')
 cs = max(0.4, 0.95 * k)

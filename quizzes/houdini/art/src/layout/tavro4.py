@@ -1,5 +1,6 @@
 from common import *
 from question_stage import *
+from question_band import QuestionLayout
 from figures import jacket, path
 import random
 W, H, DEST = target("tavro4")
