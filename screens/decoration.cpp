@@ -135,13 +135,16 @@ void glow(engine::Group& group, const std::string& name, double x, double y, dou
 {
     // Wide and faint outside, brighter near the letters: many faint layers,
     // so the glow has no edge.
-    for (int layer = 0; layer < 8; ++layer) {
-        const double grow = 1 - layer / 8.0;
+    // (Each layer adds about 1.5 % of gold, a whole step of an 8-bit channel:
+    // a step that small shows no ring even on a tablet's large screen.)
+    constexpr int layers = 20;
+    for (int layer = 0; layer < layers; ++layer) {
+        const double grow = 1 - layer / double(layers);
         const double gw = std::min(room, width + 180 * grow), gh = height + 110 * grow;
         auto light = group.newRect(gw, gh, gh / 2);
         light->setName(name);
         light->setFill(palette::gold);
-        light->setAlpha(0.028);
+        light->setAlpha(4 / 255.0);
         light->setPosition(x, y);
     }
 }
