@@ -17,6 +17,9 @@ BOARDS = 115                # env1's boards: their front edge is this far above 
 TWO_LINES = 2 * 95          # the block of a two-line question, the most common
 SHORT_BAND = 200            # a clear band shorter than this is too thin for a motif to read in
 GHOST = 0.38                # there the motif rises behind the text at this strength
+LONGEST = 3 * 95            # the tallest question either quiz asks: three lines
+TIGHT_BAND = 250            # a band shorter than this (the squarest shapes) is drawn at full strength
+                            # but behind a long question's last line
 
 
 class QuestionLayout:
@@ -35,6 +38,11 @@ class QuestionLayout:
         self.band_top = H / 6 + TWO_LINES / 2 + 8 if self.ghost else self.clear_top
         self.band_h = self.band_bottom - self.band_top
         self.band_mid = (self.band_top + self.band_bottom) / 2
+        # The foot of a three-line question's lettering, its shadow included. On the squarest
+        # shapes (tight) a picture may keep only the column down to it faint: below it the
+        # motif is at full strength, the clue standing on its own dark card.
+        self.lines_foot = H / 6 + LONGEST / 2 + 6
+        self.tight = self.ghost and self.band_h < TIGHT_BAND
         self.floor = H - BOARDS
         self.hint = (W / 2 - 60, H - 190, W / 2 + 60, H - 90)
 
@@ -46,7 +54,8 @@ class QuestionLayout:
         """Where the motif lies faintly behind the question column's text, or None."""
         if not self.ghost:
             return None
-        return (self.cx - QUESTION_WIDTH / 2, self.band_top, self.cx + QUESTION_WIDTH / 2, self.clear_top - 8)
+        foot = self.lines_foot if self.tight else self.clear_top - 8
+        return (self.cx - QUESTION_WIDTH / 2, self.band_top, self.cx + QUESTION_WIDTH / 2, foot)
 
     def plates(self):
         """The four answer plates as one rectangle (x0, y0, x1, y1)."""

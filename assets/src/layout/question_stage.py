@@ -4,15 +4,16 @@ band (fading out over its last few units), so the question and the answers stand
 plain ground at every shape."""
 from lib import f, grain
 from boards import BOARD_DEFS, boards
-from question_layout import QuestionLayout, GHOST
+from question_layout import QuestionLayout, GHOST, QUESTION_WIDTH
 
 FADE = 10      # units over which the motif fades out at the band's top and bottom
 
 
-def faint_stops(L, fade):
+def faint_stops(L, fade, lines=False):
     """The mask's stops below its top fade: full strength at once, or on short screens
-    GHOST down to the text's foot, rising to full strength just below it."""
-    if not L.ghost:
+    GHOST down to the text's foot, rising to full strength just below it (with `lines`,
+    on the squarest shapes, full strength across: lines_mask() keeps the column faint)."""
+    if not L.ghost or (lines and L.tight):
         return f'<stop offset="{fade / L.band_h:.4f}" stop-color="#fff"/>'
     at = lambda y: f"{(y - L.band_top) / L.band_h:.4f}"
     return (f'<stop offset="{fade / L.band_h:.4f}" stop-color="#fff" stop-opacity="{GHOST}"/>'
@@ -20,13 +21,26 @@ def faint_stops(L, fade):
             f'<stop offset="{at(L.clear_top + 14)}" stop-color="#fff"/>')
 
 
-def band_defs(L, glow="#a8321e", ground="#160405", glow_opacity=0.85):
-    """Gradients of the ground and the glow, and the band's mask ("band")."""
+def lines_mask(L):
+    """On the squarest shapes, what keeps the motif at GHOST behind a long question's last
+    line: the question column from the band's top down to lines_foot, soft at its edges."""
+    x0, foot = L.cx - QUESTION_WIDTH / 2, L.lines_foot
+    return (f'<rect x="{f(x0)}" y="{f(L.band_top - 20)}" width="{QUESTION_WIDTH}" height="{f(foot + 4 - L.band_top + 20)}" '
+            f'fill="#000" opacity="{1 - GHOST:.2f}" filter="url(#linesSoft)"/>')
+
+
+def band_defs(L, glow="#a8321e", ground="#160405", glow_opacity=0.85, lines=False):
+    """Gradients of the ground and the glow, and the band's mask ("band"). With `lines`, on
+    the squarest shapes the motif is faint only behind a long question's last line."""
     gy = L.band_mid
     rx = L.W * 0.62
     ry = max(L.band_h * 0.95, 170)
     t, b = L.band_top, L.band_bottom
     fade = min(FADE, L.band_h / 4)
+    soft, lines_part = "", ""
+    if lines and L.tight:
+        soft = '\n  <filter id="linesSoft" x="-10%" y="-50%" width="120%" height="200%"><feGaussianBlur stdDeviation="5"/></filter>'
+        lines_part = "\n    " + lines_mask(L)
     return BOARD_DEFS + f'''
   <linearGradient id="groundV" x1="0" y1="0" x2="0" y2="{f(L.H)}" gradientUnits="userSpaceOnUse">
     <stop offset="0" stop-color="#0a0203"/><stop offset="{gy / L.H:.3f}" stop-color="{ground}"/><stop offset="1" stop-color="#0a0203"/>
@@ -37,11 +51,11 @@ def band_defs(L, glow="#a8321e", ground="#160405", glow_opacity=0.85):
     <stop offset="1" stop-color="{glow}" stop-opacity="0"/>
   </radialGradient>
   <linearGradient id="bandFade" x1="0" y1="{f(t)}" x2="0" y2="{f(b)}" gradientUnits="userSpaceOnUse">
-    <stop offset="0" stop-color="#fff" stop-opacity="0"/>{faint_stops(L, fade)}
+    <stop offset="0" stop-color="#fff" stop-opacity="0"/>{faint_stops(L, fade, lines)}
     <stop offset="{1 - fade / L.band_h:.4f}" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/>
-  </linearGradient>
+  </linearGradient>{soft}
   <mask id="band" maskUnits="userSpaceOnUse" x="-50" y="0" width="{f(L.W + 100)}" height="{f(L.H)}">
-    <rect x="-50" y="{f(t)}" width="{f(L.W + 100)}" height="{f(L.band_h)}" fill="url(#bandFade)"/>
+    <rect x="-50" y="{f(t)}" width="{f(L.W + 100)}" height="{f(L.band_h)}" fill="url(#bandFade)"/>{lines_part}
   </mask>
   <filter id="soft" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="10"/></filter>'''
 

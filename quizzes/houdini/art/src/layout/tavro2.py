@@ -11,6 +11,11 @@ L = QuestionLayout(W, H)
 GW, GH = 360, 430             # the glass, inside the brass posts
 if L.measured and L.band_h < 300:   # a short band: a squatter, wider glass, larger on screen
     GW, GH = 420, 330
+elif L.tight:
+    # the squarest shapes: a wider, lower cell, wholly below a long question's last line,
+    # so that it is as large as their short band allows and its water still shows beside
+    # and below the clue's card
+    GW, GH = 560, 300
 TOP = 96                      # toes to the top of the glass
 NATURAL = TOP + GH + 26       # toes to the foot of the bottom rail
 fade = min(FADE, L.band_h / 4)
@@ -21,13 +26,22 @@ if room < 160:      # too short for the whole cell: the feet, the stocks and the
 if L.ghost or L.measured:     # the whole cell (on short screens its top faint behind the text)
     s = room / NATURAL
 y0 = L.band_top + fade + (max(0, room - NATURAL * s) / 2)
+if L.tight:         # the toes just below a long question's last line
+    y0 = L.lines_foot + 12
+    s = (L.band_bottom - fade - y0) / NATURAL
 o = [svg_open(W, H, title="The water cell")]
 o.append('<defs>')
-o.append(band_defs(L, glow="#a23a24"))
+o.append(band_defs(L, glow="#a23a24", lines=True))
+if L.tight:
+    o.append(link_defs(hi="#fffaf0", mid="#dcd4be", lo="#7a7262"))
 o.append(padlock_defs("S", body_hi="#f4eedd", body="#b9b19a", body_lo="#4a443a").replace('id="Spadlock"', 'id="padlockS"'))
+# on the squarest shapes the water is lighter, so that at 40 % it reads as lit water
+WATER = ('<stop offset="0" stop-color="#e4fff9"/><stop offset="0.06" stop-color="#a6f6e6"/><stop offset="0.5" stop-color="#70d8c8"/><stop offset="1" stop-color="#4aa89c"/>'
+         if L.tight else
+         '<stop offset="0" stop-color="#c8fff2"/><stop offset="0.06" stop-color="#7ee6d2"/><stop offset="0.5" stop-color="#46b4a4"/><stop offset="1" stop-color="#2a8078"/>')
 o.append(f'''
   <linearGradient id="water" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#c8fff2"/><stop offset="0.06" stop-color="#7ee6d2"/><stop offset="0.5" stop-color="#46b4a4"/><stop offset="1" stop-color="#2a8078"/>
+    {WATER}
   </linearGradient>
   <linearGradient id="waterH" x1="0" y1="0" x2="1" y2="0">
     <stop offset="0" stop-color="#000" stop-opacity="0.35"/><stop offset="0.25" stop-color="#000" stop-opacity="0"/>
@@ -42,7 +56,7 @@ o.append(f'''
   <linearGradient id="wood" x1="0" y1="0" x2="0" y2="1">
     <stop offset="0" stop-color="#b07040"/><stop offset="1" stop-color="#5a3018"/>
   </linearGradient>
-  <radialGradient id="pool"><stop offset="0" stop-color="#bff0e4" stop-opacity="0.28"/><stop offset="1" stop-color="#bff0e4" stop-opacity="0"/></radialGradient>
+  <radialGradient id="pool"><stop offset="0" stop-color="#bff0e4" stop-opacity="{0.5 if L.tight else 0.28}"/><stop offset="1" stop-color="#bff0e4" stop-opacity="0"/></radialGradient>
   <clipPath id="glass"><rect x="{-GW / 2}" y="{TOP}" width="{GW}" height="{GH}"/></clipPath>''')
 o.append('</defs>')
 o.append(ground(L))
@@ -91,6 +105,16 @@ for x in (x0 - 26, x1 + 26):
 for x in (x0 - 4, x1 + 4):
     m.append(f'<use href="#padlockS" transform="translate({x},{TOP + 28}) scale(0.4)"/>')
 m.append('</g>')
+if L.tight:
+    # chains swagged from the ends of the stocks out to the sides, a padlock on each, so the
+    # cell stands chained across the band (below a long question's last line in its column)
+    for d in (-1, 1):
+        end = (L.cx + d * (GW / 2 + 40) * s, y0 + 77 * s)
+        side = (L.cx + d * (L.W / 2 + 40), L.lines_foot + 2)
+        swag = sag(side, end, 34)
+        m.append(chain(swag, pitch=26, scale=0.62))
+        lock = min(swag, key=lambda p: abs(p[0] - (L.cx + d * (GW / 2 + 40) * s + d * 0.45 * (L.W / 2 - (GW / 2 + 40) * s))))
+        m.append(f'<use href="#padlockS" transform="translate({f(lock[0])},{f(lock[1] + 66 * 0.36)}) rotate({-6 * d}) scale(0.36)"/>')
 o.append(in_band("\n".join(m)))
 o.append(finish(L))
 open(DEST, "w").write("\n".join(o))

@@ -24,11 +24,20 @@ bk = max(k, 0.4)
 bar_y = top + 8 * bk + ((2 if L.measured else min(60, room * 0.12)) if hung else 0)
 hang = max(0.0, bottom - bar_y - 8 - th) if hung else 0.0
 YL = bar_y + (8 if hung else 0) + hang / 2 + min(hang, 240 * k) / 2   # the lid's top
+if L.tight:
+    # The squarest shapes: the trunk lies wholly below a long question's last line, its
+    # lid's dome clear of the lettering, at full strength; the bar behind the lid and no
+    # hoist rope, which would run up through the question.
+    YL = L.lines_foot + 16 + 40 * 0.38
+    k = (bottom - YL) / 400
+    th, tw = 400 * k, min(W - 160, 400 * k * 2.4)
+    bk = max(k, 0.4)
+    bar_y = YL + 30 * k
 X0, X1 = L.cx - tw / 2, L.cx + tw / 2
 YS, YB = YL + 90 * k, YL + th
 o = [svg_open(W, H, title="The padlocked trunk")]
 o.append('<defs>')
-o.append(band_defs(L, glow="#a8361e"))
+o.append(band_defs(L, glow="#a8361e", lines=True))
 o.append(link_defs(hi="#f4eedd", mid="#b9b19a", lo="#4a443a"))
 o.append(padlock_defs(body_hi="#fbe7a6", body="#dcb65a", body_lo="#8a6624"))
 o.append('''
@@ -54,7 +63,7 @@ o.append('''
     <stop offset="0" stop-color="#000" stop-opacity="0.35"/><stop offset="0.25" stop-color="#000" stop-opacity="0"/>
     <stop offset="0.75" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity="0.4"/>
   </linearGradient>
-  <radialGradient id="pool"><stop offset="0" stop-color="#f3d9a0" stop-opacity="0.22"/><stop offset="1" stop-color="#f3d9a0" stop-opacity="0"/></radialGradient>''')
+  <radialGradient id="pool"><stop offset="0" stop-color="#f3d9a0" stop-opacity="POOL"/><stop offset="1" stop-color="#f3d9a0" stop-opacity="0"/></radialGradient>'''.replace("POOL", "0.36" if L.tight else "0.22"))
 o.append('</defs>')
 o.append(ground(L))
 m = []
@@ -63,7 +72,8 @@ m.append(f'<ellipse cx="{f(L.cx)}" cy="{f((YL + YB) / 2)}" rx="{f(tw * 0.95)}" r
 bk = max(k, 0.4)
 bx0, bx1 = X0 - 50 * bk, X1 + 50 * bk
 rw = 10 * bk
-if not L.measured:  # where the bar runs along the band's top, its rope would be a stub
+if not L.measured and not L.tight:  # where the bar runs along the band's top, its rope would
+    # be a stub; on the squarest shapes it would run up through the question
     m.append(f'<rect x="{f(L.cx - rw / 2 - 2)}" y="{f(L.band_top - 2)}" width="{f(rw + 4)}" height="{f(bar_y - L.band_top)}" fill="#0d0806"/>')
     m.append(f'<rect x="{f(L.cx - rw / 2)}" y="{f(L.band_top - 2)}" width="{f(rw)}" height="{f(bar_y - L.band_top)}" fill="url(#rope)"/>')
 m.append(f'<rect x="{f(bx0)}" y="{f(bar_y - 8 * bk)}" width="{f(bx1 - bx0)}" height="{f(16 * bk)}" rx="{f(8 * bk)}" fill="#0d0806"/>')

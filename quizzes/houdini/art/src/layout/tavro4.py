@@ -18,9 +18,19 @@ if room < 160:      # short bands: the arm and the head reach into the band's fa
     arm_y = L.band_top + fade * 0.5
     fs = (L.band_bottom - 4 - arm_y - 16) / 610
     fig_top = L.band_bottom - 4 - 610 * fs
+FX = L.cx           # where the figure hangs
+if L.tight:
+    # The squarest shapes: the crane's arm runs below a long question's last line, the
+    # figure hangs from it at full strength, off to the right so that it shows beside the
+    # clue's card, and only at the sides, beyond the lettering, do the city blocks rise to
+    # the band's top.
+    FX = L.cx + min(250, L.W / 2 - 130)
+    arm_y = L.lines_foot + 20
+    fs = (bottom - 4 - (arm_y + 16)) / 610
+    fig_top = bottom - 4 - 610 * fs
 o = [svg_open(W, H, title="Hanging upside down in a straitjacket")]
 o.append('<defs>')
-o.append(band_defs(L, glow="#9a2e22"))
+o.append(band_defs(L, glow="#9a2e22", lines=True))
 o.append(f'''
   <linearGradient id="canvas" x1="0" y1="0" x2="1" y2="0">
     <stop offset="0" stop-color="#8a7a58"/><stop offset="0.45" stop-color="#efe2c0"/><stop offset="1" stop-color="#7a6a48"/>
@@ -37,20 +47,22 @@ o.append(f'''
   <linearGradient id="street" x1="0" y1="0" x2="0" y2="1">
     <stop offset="0" stop-color="#c8642a" stop-opacity="0"/><stop offset="1" stop-color="#c8642a" stop-opacity="0.45"/>
   </linearGradient>
-  <radialGradient id="pool"><stop offset="0" stop-color="#f3d9a0" stop-opacity="0.2"/><stop offset="1" stop-color="#f3d9a0" stop-opacity="0"/></radialGradient>''')
+  <radialGradient id="pool"><stop offset="0" stop-color="#f3d9a0" stop-opacity="{0.34 if L.tight else 0.2}"/><stop offset="1" stop-color="#f3d9a0" stop-opacity="0"/></radialGradient>''')
 o.append('</defs>')
 o.append(ground(L))
 rnd = random.Random(4)
 m = []
-m.append(f'<ellipse cx="{f(L.cx)}" cy="{f((fig_top + bottom) / 2)}" rx="{f(max(150, 330 * fs))}" ry="{f(max(60, 400 * fs))}" fill="url(#pool)"/>')
+m.append(f'<ellipse cx="{f(FX)}" cy="{f((fig_top + bottom) / 2)}" rx="{f(max(150, 330 * fs))}" ry="{f(max(60, 400 * fs))}" fill="url(#pool)"/>')
 # city blocks at the sides of the band, windows lit
 gap = max(110, 150 * fs + 40)                     # half the clear street in the middle
 for d in (-1, 1):
-    x = L.cx + d * gap
+    x = FX + d * gap
     edge = -20 if d < 0 else W + 20
     while (x - edge) * d < 0:
         bw = rnd.uniform(60, 100) * max(0.6, min(1.0, room / 300))
         bh = rnd.uniform(0.45, 0.9) * room
+        if L.tight and min(x, x + d * bw) < L.cx + 330 and max(x, x + d * bw) > L.cx - 330:
+            bh = min(bh, bottom - arm_y - 4)     # inside the question's column: below its lines
         x0, x1 = sorted((x, x + d * bw))
         y0 = bottom - bh
         m.append(f'<rect x="{f(x0)}" y="{f(y0)}" width="{f(bw)}" height="{f(bh + fade)}" fill="url(#bldg)" stroke="#0d0806" stroke-width="3"/>')
@@ -62,19 +74,19 @@ for d in (-1, 1):
         x += d * bw
 # the crane's arm: a lattice girder from the right edge to above the middle
 ay, ah = arm_y, max(8, min(26, room * 0.06))
-xa = L.cx - 6
+xa = FX - 6
 m.append(f'<rect x="{f(xa - 14)}" y="{f(ay - ah / 2 - 3)}" width="{f(W + 40 - xa)}" height="{f(ah + 6)}" fill="#0d0806"/>')
 m.append(f'<rect x="{f(xa - 11)}" y="{f(ay - ah / 2)}" width="{f(W + 40 - xa)}" height="{f(ah)}" fill="url(#steel)"/>')
 zig = " ".join(f"M{f(x)},{f(ay - ah / 2)} L{f(x + ah)},{f(ay + ah / 2)} L{f(x + 2 * ah)},{f(ay - ah / 2)}" for x in [xa - 8 + i * 2 * ah for i in range(int((W + 40 - xa) / (2 * ah)) + 1)])
 m.append(f'<path d="{zig}" fill="none" stroke="#4a443a" stroke-width="{f(max(1.5, ah / 8))}"/>')
 # the rope down to the ankles
 rw = max(4, 9 * fs + 2)
-m.append(f'<rect x="{f(L.cx - rw / 2 - 2)}" y="{f(ay)}" width="{f(rw + 4)}" height="{f(fig_top - ay + 10 * fs)}" fill="#0d0806"/>')
-m.append(f'<rect x="{f(L.cx - rw / 2)}" y="{f(ay)}" width="{f(rw)}" height="{f(fig_top - ay + 10 * fs)}" fill="url(#rope)"/>')
-m.append(f'<circle cx="{f(L.cx)}" cy="{f(ay + ah / 2 + 4)}" r="{f(ah * 0.45 + 2)}" fill="#b9b19a" stroke="#0d0806" stroke-width="3"/>')
+m.append(f'<rect x="{f(FX - rw / 2 - 2)}" y="{f(ay)}" width="{f(rw + 4)}" height="{f(fig_top - ay + 10 * fs)}" fill="#0d0806"/>')
+m.append(f'<rect x="{f(FX - rw / 2)}" y="{f(ay)}" width="{f(rw)}" height="{f(fig_top - ay + 10 * fs)}" fill="url(#rope)"/>')
+m.append(f'<circle cx="{f(FX)}" cy="{f(ay + ah / 2 + 4)}" r="{f(ah * 0.45 + 2)}" fill="#b9b19a" stroke="#0d0806" stroke-width="3"/>')
 # the figure, head down: the jacket's canvas, the arms wrapped round, the straps
 body = path(jacket())
-m.append(f'<g transform="translate({f(L.cx)},{f(fig_top + 302 * fs)}) rotate(181) scale({fs:.4f})">')
+m.append(f'<g transform="translate({f(FX)},{f(fig_top + 302 * fs)}) rotate(181) scale({fs:.4f})">')
 m.append('<clipPath id="body"><path d="' + body + '"/></clipPath>')
 m.append(f'<path d="{body}" fill="#0d0806" stroke="#0d0806" stroke-width="14"/>')
 m.append(f'<path d="{body}" fill="#2a1c14"/>')
@@ -95,7 +107,9 @@ for yy in (262, 274, 286):
     m.append(f'<path d="M-36,{yy} Q0,{yy + 10} 36,{yy}" fill="none" stroke="#0d0806" stroke-width="10" stroke-linecap="round"/>')
     m.append(f'<path d="M-36,{yy} Q0,{yy + 10} 36,{yy}" fill="none" stroke="url(#rope)" stroke-width="6" stroke-linecap="round"/>')
 m.append('</g>')
-for x, y, r in ((L.cx - gap * 1.6, top + room * 0.2, 9), (L.cx + gap * 1.3, top + room * 0.12, 7), (L.cx - gap * 0.7, top + room * 0.35, 6)):
+for x, y, r in ((FX - gap * 1.6, top + room * 0.2, 9), (FX + gap * 1.3, top + room * 0.12, 7), (FX - gap * 0.7, top + room * 0.35, 6)):
+    if L.tight and abs(x - L.cx) < 340:
+        y = max(y, L.lines_foot + 20)      # in the column, below a long question's lines
     m.append(sparkle(x, y, r, "#f3e6c4", 'opacity="0.7"'))
 o.append(in_band("\n".join(m)))
 # the crowd on the boards, left and right of the hint key, heads below the answers
