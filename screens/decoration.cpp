@@ -135,9 +135,9 @@ void glow(engine::Group& group, const std::string& name, double x, double y, dou
 {
     // Wide and faint outside, brighter near the letters: many faint layers,
     // so the glow has no edge.
-    // (Each layer adds about 1.5 % of gold, a whole step of an 8-bit channel:
-    // a step that small shows no ring even on a tablet's large screen.)
-    constexpr int layers = 20;
+    // (Each layer adds about 1.5 % of gold, one step of an 8-bit channel, so
+    // no ring shows even on a tablet's large screen.)
+    constexpr int layers = 15;
     for (int layer = 0; layer < layers; ++layer) {
         const double grow = 1 - layer / double(layers);
         const double gw = std::min(room, width + 180 * grow), gh = height + 110 * grow;
@@ -153,6 +153,12 @@ void burst(engine::Group& group, const std::string& name, double x, double y, do
            double room)
 {
     glow(group, name + "Glow", x, y, width, height, room);
+    stars(group, name, x, y, width, height, room);
+}
+
+void stars(engine::Group& group, const std::string& name, double x, double y, double width, double height,
+           double room)
+{
     // Stars on an oval round the headline, at fixed places so every visit
     // looks alike: angle in degrees, distance beyond the oval, size.
     constexpr struct {

@@ -63,6 +63,11 @@ void glow(engine::Group& group, const std::string& name, double x, double y, dou
 void burst(engine::Group& group, const std::string& name, double x, double y, double width, double height,
            double room);
 
+// The stars of a burst alone ("<name>Star"), for a ground too dark for a
+// glow to read as light.
+void stars(engine::Group& group, const std::string& name, double x, double y, double width, double height,
+           double room);
+
 // A short gold line across, centred on x, y.
 void divider(engine::Group& group, const std::string& name, double x, double y, double width);
 

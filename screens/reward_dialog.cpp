@@ -78,14 +78,15 @@ void RewardDialog::pay()
     decoration::crest(*panel, "dialogCrest", w, h, x, (cancelBottom + frameBottom - framePad) / 2, crestWidth,
                       crestRoom);
     // The message in the room above Play, a little above its middle, with a
-    // divider between. Where that room is deep (tall phones), a soft glow
-    // and stars above and below the message fill it.
+    // divider between. Where that room is deep (tall phones), stars above
+    // and below the message fill it (a glow on the dark placard would read
+    // as a stain, not as light).
     const double playTop = h / 2 + playFromMiddle - buttonHeight / 2;
     const double roomTop = frameTop + framePad, room = playTop - leastDividerRoom - roomTop;
     message->setPosition(x, std::min(roomTop + messageRise * room + (1 - 2 * messageRise) * message->height() / 2,
                                      playTop - leastDividerRoom - message->height() / 2));
     if (room - message->height() >= leastBurstRoom)
-        decoration::burst(*panel, "dialogBurst", x, message->y(), message->width() + 40, message->height() + 70,
+        decoration::stars(*panel, "dialogBurst", x, message->y(), message->width() + 40, message->height() + 70,
                           backing->width());
     panel->insert(message);  // above the placard's field
     const double messageBottom = message->y() + message->height() / 2;
