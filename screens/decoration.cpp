@@ -227,7 +227,7 @@ void card(engine::Group& group, const std::string& name, double x, double y, dou
     auto ground = group.newRect(width, height, std::min(18.0, height / 2));
     ground->setName(name);
     ground->setFill(palette::shadow);
-    ground->setAlpha(0.62);
+    ground->setAlpha(0.8);
     ground->setPosition(x, y);
     for (const double dy : {-height / 2, height / 2}) {
         auto line = group.newRect(width - 36, 2, 1);

@@ -21,7 +21,7 @@ constexpr double dividerWidth = 320, reviewCrestWidth = 500;
 constexpr double capitalHeight = 0.68;
 constexpr double plateCapitalRoom = 0.5;
 // The Yes button of the result panel, near the bottom, and the No below it.
-constexpr double yesWidth = 300, yesHeight = 80, noWidth = 200, noHeight = 50, yesNoGap = 12;
+constexpr double yesWidth = 300, yesHeight = 80, noWidth = 200, noHeight = 50, yesNoGap = 24;
 // The top of the crimson field under the heading: just inside the gold rule.
 // The heading's line box stands a little above it, since its letters start
 // well below the top of their line.

@@ -19,7 +19,7 @@ void RestartScreen::create()
     card->setAlpha(0.5);
     card->setPosition(w / 2, h / 2 - 60);
     // The card framed as a ticket, its lettering on a dark edge.
-    decoration::lineFrame(view, "loadingFrame", w / 2, h / 2 - 60, 500 - 2 * 30, 100 - 2 * 12);
+    decoration::lineFrame(view, "loadingFrame", w / 2, h / 2 - 60, 500 - 2 * 30, 100 - 2 * 6);
     auto loading = decoration::outlinedText(view, "loading", "Loading...", fonts::chalk, 70, 0, engine::Color{},
                                             engine::Color{0.62, 0.58, 0.52}, w / 2, h / 2 - 60);
     loading->setAccess(engine::Role::Status);
