@@ -22,6 +22,7 @@ constexpr double shadeVeilAlpha = 0.4;
 // "WRONG!" stands this far down while that clears the question; where the
 // question's block reaches lower (tall phones), it stands this gap below it.
 constexpr double wrongTextY = 400;
+constexpr double wrongSize = 95;
 
 // The number label's top-left corner.
 constexpr double labelLeft = 64, labelTop = 26;
@@ -162,12 +163,15 @@ void QuestionScreen::youLose()
     // what was wrong.
     const auto picked = static_cast<std::size_t>(m_picked - 1);
     auto lift = decoration::lift(view(), "pickLift", *m_answers[picked], *m_answerTexts[picked]);
-    auto wrong = view().newText("WRONG!", fonts::marker, 95);
+    const auto size = engine::layoutText(m_game.eng.stage.metrics(), fonts::marker, wrongSize, "WRONG!", 0);
+    const double y = wrongY(size.height);
+    auto band = coverClue(y, size.width, size.height);
+    auto wrong = view().newText("WRONG!", fonts::marker, wrongSize);
     wrong->setName("wrongText");
     wrong->setAccess(engine::Role::Status);
     wrong->setFill(palette::wrongRed);
-    wrong->setPosition(w / 2, wrongY(wrong->height()));
-    m_overlays.push_back({veil, shade, wrong, lift});
+    wrong->setPosition(w / 2, y);
+    m_overlays.push_back({veil, shade, band, wrong, lift});
 
     m_answeredWrong = true;
     m_game.state.isCorrect = false;
@@ -191,6 +195,22 @@ double QuestionScreen::wrongY(double height) const
     const double room = m_answers[0] ? top(*m_answers[0]) - wrongGap : m_game.h;
     if (belowClue + half <= room) return belowClue;
     return std::max(m_clue->y(), y);
+}
+
+// Where "WRONG!" has no room but over the clue, a dark band under it hides
+// the whole clue and its card, so no letters show round "WRONG!"'s sides.
+std::shared_ptr<engine::Rect> QuestionScreen::coverClue(double y, double width, double height)
+{
+    if (!m_clue || y - height / 2 >= bottom(*m_clue) || y + height / 2 <= top(*m_clue)) return nullptr;
+    const double left = std::min(m_clue->x() - m_clue->width() / 2 - cluePadX, m_game.w / 2 - width / 2 - cluePadX);
+    const double upper = std::min(top(*m_clue) - cluePadY, y - height / 2);
+    const double lower = std::max(bottom(*m_clue) + cluePadY, y + height / 2);
+    auto band = view().newRect(m_game.w - 2 * left, lower - upper, 18);
+    band->setName("wrongBand");
+    band->setFill(palette::shadow);
+    band->setAlpha(0.92);
+    band->setPosition(m_game.w / 2, (upper + lower) / 2);
+    return band;
 }
 
 // A dark card under the clue, so it reads on the picture it may lie across;
@@ -231,6 +251,7 @@ void QuestionScreen::hintA(engine::TouchPhase phase)
         const Overlay last = m_overlays.back();
         m_overlays.pop_back();
         last.veil->removeSelf();
+        if (last.band) last.band->removeSelf();
         last.shade->removeSelf();
         last.lift->removeSelf();
         last.wrong->removeSelf();

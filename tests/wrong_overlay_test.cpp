@@ -2,7 +2,8 @@
 // shapes from 3:4 to 20:9, with and without the clue on display, read back
 // through the driver's dump: the question lies inside the shade, "WRONG!"
 // never crosses the question's lines nor cuts through the clue, and the
-// clue's card holds the clue without reaching over the question.
+// clue's card holds the clue without reaching over the question; where
+// "WRONG!" is laid over the clue, a band beneath it hides the clue whole.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -86,6 +87,13 @@ TEST(WrongOverlay, ClearsTheQuestionAndTheClueOnEveryQuestionAtEveryShape)
                     const bool clear = wrongText.top >= clue.bottom || wrongText.bottom <= clue.top;
                     const bool covers = wrongText.top <= clue.top && wrongText.bottom >= clue.bottom;
                     EXPECT_TRUE(clear || covers) << where << ": \"WRONG!\" cuts through the clue";
+                    // Laid over the clue, it stands on a dark band that hides the clue whole.
+                    EXPECT_EQ(named.contains("wrongBand"), !clear) << where;
+                    if (!clear && named.contains("wrongBand")) {
+                        const Box band = boxOf(named["wrongBand"]);
+                        EXPECT_TRUE(inside(clue, band) && inside(wrongText, band))
+                            << where << ": the band leaves letters out";
+                    }
                     placed = placed || std::abs(wrongText.top - clue.bottom - gap) < slack ||
                              y == named["clue"]["y"].get<double>();
                     ASSERT_TRUE(named.contains("clueCard")) << where;
