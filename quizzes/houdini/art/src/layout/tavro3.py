@@ -26,8 +26,8 @@ hang = max(0.0, bottom - bar_y - 8 - th) if hung else 0.0
 YL = bar_y + (8 if hung else 0) + hang / 2 + min(hang, 240 * k) / 2   # the lid's top
 if L.tight:
     # The squarest shapes: the trunk lies wholly below a long question's last line, its
-    # lid's dome clear of the lettering, at full strength; the bar behind the lid and no
-    # hoist rope, which would run up through the question.
+    # lid's dome clear of the lettering, at full strength; no bar and no hoist rope,
+    # which would run up through the question.
     YL = L.lines_foot + 16 + 40 * 0.38
     k = (bottom - YL) / 400
     th, tw = 400 * k, min(W - 160, 400 * k * 2.4)
@@ -76,15 +76,17 @@ if not L.measured and not L.tight:  # where the bar runs along the band's top, i
     # be a stub; on the squarest shapes it would run up through the question
     m.append(f'<rect x="{f(L.cx - rw / 2 - 2)}" y="{f(L.band_top - 2)}" width="{f(rw + 4)}" height="{f(bar_y - L.band_top)}" fill="#0d0806"/>')
     m.append(f'<rect x="{f(L.cx - rw / 2)}" y="{f(L.band_top - 2)}" width="{f(rw)}" height="{f(bar_y - L.band_top)}" fill="url(#rope)"/>')
-m.append(f'<rect x="{f(bx0)}" y="{f(bar_y - 8 * bk)}" width="{f(bx1 - bx0)}" height="{f(16 * bk)}" rx="{f(8 * bk)}" fill="#0d0806"/>')
-m.append(f'<rect x="{f(bx0 + 3 * bk)}" y="{f(bar_y - 5 * bk)}" width="{f(bx1 - bx0 - 6 * bk)}" height="{f(10 * bk)}" rx="{f(5 * bk)}" fill="url(#steel)"/>')
-cs = max(0.4, 0.95 * k)
-for d in (-1, 1):
-    xa = L.cx + d * tw * 0.36
-    if hang > 20 * cs:
-        m.append(chain([(xa, bar_y), (xa + d * tw * 0.06, YL + 4)], pitch=27, scale=cs))
-    m.append(f'<circle cx="{f(xa)}" cy="{f(bar_y)}" r="{f(9 * bk)}" fill="none" stroke="#0d0806" stroke-width="{f(7 * bk)}"/>')
-    m.append(f'<circle cx="{f(xa)}" cy="{f(bar_y)}" r="{f(9 * bk)}" fill="none" stroke="#f4eedd" stroke-width="{f(3.5 * bk)}"/>')
+if not L.tight:     # on the squarest shapes the bar would show only as two stubs at the
+    # lid's corners, its chains having no room above the lid: the trunk stands alone
+    m.append(f'<rect x="{f(bx0)}" y="{f(bar_y - 8 * bk)}" width="{f(bx1 - bx0)}" height="{f(16 * bk)}" rx="{f(8 * bk)}" fill="#0d0806"/>')
+    m.append(f'<rect x="{f(bx0 + 3 * bk)}" y="{f(bar_y - 5 * bk)}" width="{f(bx1 - bx0 - 6 * bk)}" height="{f(10 * bk)}" rx="{f(5 * bk)}" fill="url(#steel)"/>')
+    cs = max(0.4, 0.95 * k)
+    for d in (-1, 1):
+        xa = L.cx + d * tw * 0.36
+        if hang > 20 * cs:
+            m.append(chain([(xa, bar_y), (xa + d * tw * 0.06, YL + 4)], pitch=27, scale=cs))
+        m.append(f'<circle cx="{f(xa)}" cy="{f(bar_y)}" r="{f(9 * bk)}" fill="none" stroke="#0d0806" stroke-width="{f(7 * bk)}"/>')
+        m.append(f'<circle cx="{f(xa)}" cy="{f(bar_y)}" r="{f(9 * bk)}" fill="none" stroke="#f4eedd" stroke-width="{f(3.5 * bk)}"/>')
 # trunk body, planks and shading
 m.append(f'<rect x="{f(X0 - 5 * k)}" y="{f(YS - 5 * k)}" width="{f(tw + 10 * k)}" height="{f(YB - YS + 10 * k)}" rx="{f(10 * k)}" fill="#0d0806"/>')
 n = 6

@@ -6,8 +6,9 @@ import random
 W, H, DEST = target("tavro4")
 L = QuestionLayout(W, H)
 # Hanging upside down in a straitjacket from a crane's arm, over a night street: city
-# blocks either side of the band, the figure in its middle, the crowd on the boards to the
-# left and right of the hint key. Nothing behind the question or the answers.
+# blocks either side of the band, the figure in its middle, the crane's mast in the street
+# to its right, the crowd behind the boards' front edge to the left and right of the hint
+# key. Nothing behind the question or the answers.
 fade = min(FADE, L.band_h / 4)
 top, bottom = L.band_top + fade, L.band_bottom - fade
 room = bottom - top
@@ -72,13 +73,37 @@ for d in (-1, 1):
                 if rnd.random() < 0.3:
                     m.append(f'<rect x="{wx}" y="{wy}" width="8" height="{f(step * 0.45)}" fill="#f2c25a" opacity="{0.55 + 0.4 * rnd.random():.2f}"/>')
         x += d * bw
-# the crane's arm: a lattice girder from the right edge to above the middle
+# the crane: a lattice mast standing in the street to the right of the figure, its arm
+# reaching out to above the figure, held by a diagonal brace; behind the mast a short
+# counter-arm with its weight (running off the edge where the mast stands close to it)
 ay, ah = arm_y, max(8, min(26, room * 0.06))
 xa = FX - 6
-m.append(f'<rect x="{f(xa - 14)}" y="{f(ay - ah / 2 - 3)}" width="{f(W + 40 - xa)}" height="{f(ah + 6)}" fill="#0d0806"/>')
-m.append(f'<rect x="{f(xa - 11)}" y="{f(ay - ah / 2)}" width="{f(W + 40 - xa)}" height="{f(ah)}" fill="url(#steel)"/>')
-zig = " ".join(f"M{f(x)},{f(ay - ah / 2)} L{f(x + ah)},{f(ay + ah / 2)} L{f(x + 2 * ah)},{f(ay - ah / 2)}" for x in [xa - 8 + i * 2 * ah for i in range(int((W + 40 - xa) / (2 * ah)) + 1)])
+MX = min(FX + 0.7 * (W - FX), W - 40)            # the mast's axis
+mw = max(12, min(26, ah * 1.2))                  # the mast's width
+xe = MX + mw / 2 + 40                            # the counter-arm's end
+xe = xe if xe + 24 < W else W + 40
+m.append(f'<rect x="{f(MX - mw / 2 - 3)}" y="{f(ay)}" width="{f(mw + 6)}" height="{f(bottom + fade - ay)}" fill="#0d0806"/>')
+for x in (MX - mw / 2, MX + mw / 2 - max(3, mw / 5)):
+    m.append(f'<rect x="{f(x)}" y="{f(ay)}" width="{f(max(3, mw / 5))}" height="{f(bottom + fade - ay)}" fill="url(#steel)"/>')
+lattice = " ".join(f"M{f(MX - mw / 2)},{f(y)} L{f(MX + mw / 2)},{f(y + mw)} L{f(MX - mw / 2)},{f(y + 2 * mw)}"
+                   for y in [ay + i * 2 * mw for i in range(int((bottom + fade - ay) / (2 * mw)) + 1)])
+m.append(f'<path d="{lattice}" fill="none" stroke="#b9b19a" stroke-width="{f(max(1.5, mw / 8))}"/>')
+dx = 0.5 * (MX - mw / 2 - xa)                     # the brace, from the mast up to the arm's middle
+bw = max(4, ah * 0.45)
+brace = f"M{f(MX - mw / 2)},{f(ay + ah / 2 + dx * 0.7)} L{f(MX - mw / 2 - dx)},{f(ay + ah / 2)}"
+m.append(f'<path d="{brace}" stroke="#0d0806" stroke-width="{f(bw + 5)}" stroke-linecap="round"/>')
+m.append(f'<path d="{brace}" stroke="#b9b19a" stroke-width="{f(bw)}" stroke-linecap="round"/>')
+m.append(f'<rect x="{f(xa - 14)}" y="{f(ay - ah / 2 - 3)}" width="{f(xe - xa + 17)}" height="{f(ah + 6)}" rx="3" fill="#0d0806"/>')
+m.append(f'<rect x="{f(xa - 11)}" y="{f(ay - ah / 2)}" width="{f(xe - xa + 11)}" height="{f(ah)}" fill="url(#steel)"/>')
+zig = " ".join(f"M{f(x)},{f(ay - ah / 2)} L{f(x + ah)},{f(ay + ah / 2)} L{f(x + 2 * ah)},{f(ay - ah / 2)}" for x in [xa - 8 + i * 2 * ah for i in range(int((xe - xa) / (2 * ah)))])
 m.append(f'<path d="{zig}" fill="none" stroke="#4a443a" stroke-width="{f(max(1.5, ah / 8))}"/>')
+if xe < W:          # the counterweight hung under the counter-arm's end
+    cw = 1.6 * ah + 8
+    m.append(f'<rect x="{f(xe - cw - 2)}" y="{f(ay + ah / 2 - 2)}" width="{f(cw)}" height="{f(cw * 1.1)}" rx="2" fill="#3a3630" stroke="#0d0806" stroke-width="3"/>')
+# the driver's cab on the mast, just under the arm, its window lit
+cab = max(14, ah * 1.3)
+m.append(f'<rect x="{f(MX - mw / 2 - cab)}" y="{f(ay + ah / 2 + 2)}" width="{f(cab + 2)}" height="{f(cab)}" rx="2" fill="#4a443a" stroke="#0d0806" stroke-width="3"/>')
+m.append(f'<rect x="{f(MX - mw / 2 - cab + 3)}" y="{f(ay + ah / 2 + 5)}" width="{f(cab * 0.55)}" height="{f(cab * 0.45)}" fill="#f2c25a" opacity="0.85"/>')
 # the rope down to the ankles
 rw = max(4, 9 * fs + 2)
 m.append(f'<rect x="{f(FX - rw / 2 - 2)}" y="{f(ay)}" width="{f(rw + 4)}" height="{f(fig_top - ay + 10 * fs)}" fill="#0d0806"/>')
@@ -112,24 +137,25 @@ for x, y, r in ((FX - gap * 1.6, top + room * 0.2, 9), (FX + gap * 1.3, top + ro
         y = max(y, L.lines_foot + 20)      # in the column, below a long question's lines
     m.append(sparkle(x, y, r, "#f3e6c4", 'opacity="0.7"'))
 o.append(in_band("\n".join(m)))
-# the crowd on the boards, left and right of the hint key, heads below the answers
+# the crowd behind the boards' front edge, left and right of the hint key, heads and
+# shoulders between the answers and the boards
 crowd = []
 for x0, x1 in ((-20, L.hint[0] - 30), (L.hint[2] + 30, W + 20)):
     x = x0
     while x < x1 - 24:
         w = rnd.uniform(36, 46); r = w * 0.24
-        head = L.floor + rnd.uniform(-48, -34)          # the head's centre
+        head = L.floor + rnd.uniform(-66, -54)          # the head's centre
         c = x + w / 2
         crowd.append(f'<circle cx="{f(c)}" cy="{f(head)}" r="{f(r)}"/>')
-        crowd.append(f'<path d="M{f(x + 2)},{H} V{f(head + r + 16)} Q{f(x + 3)},{f(head + r + 3)} {f(c)},{f(head + r + 2)} '
-                     f'Q{f(x + w - 3)},{f(head + r + 3)} {f(x + w - 2)},{f(head + r + 16)} V{H} Z"/>')
+        crowd.append(f'<path d="M{f(x + 2)},{f(L.floor)} V{f(head + r + 16)} Q{f(x + 3)},{f(head + r + 3)} {f(c)},{f(head + r + 2)} '
+                     f'Q{f(x + w - 3)},{f(head + r + 3)} {f(x + w - 2)},{f(head + r + 16)} V{f(L.floor)} Z"/>')
         if rnd.random() < 0.4:    # a bowler hat
             crowd.append(f'<path d="M{f(c - r - 5)},{f(head - r * 0.3)} H{f(c + r + 5)} M{f(c - r * 0.8)},{f(head - r * 0.3)} '
                          f'Q{f(c - r * 0.8)},{f(head - r * 1.6)} {f(c)},{f(head - r * 1.6)} Q{f(c + r * 0.8)},{f(head - r * 1.6)} {f(c + r * 0.8)},{f(head - r * 0.3)} Z" '
                          f'stroke="#050102" stroke-width="3"/>')
         x += w * rnd.uniform(0.75, 0.95)
 # a warm street light behind them, so their heads stand out
-o.append(f'<rect x="-20" y="{f(L.floor - 80)}" width="{W + 40}" height="80" fill="url(#street)"/>')
+o.append(f'<rect x="-20" y="{f(L.floor - 95)}" width="{W + 40}" height="95" fill="url(#street)"/>')
 o.append('<g fill="#050102" stroke="#3a2216" stroke-width="1.5">' + "\n".join(crowd) + '</g>')
 o.append(finish(L))
 open(DEST, "w").write("\n".join(o))
