@@ -26,6 +26,7 @@ constexpr double wrongSize = 95;
 
 // The number label's top-left corner.
 constexpr double labelLeft = 64, labelTop = 26;
+constexpr double labelTabPadX = 12, labelTabPadY = 2;
 constexpr double wrongGap = 12;
 // The clue's size, and its card's margins round it.
 constexpr double clueSize = 40;
@@ -54,6 +55,16 @@ void QuestionScreen::create()
     picture->setPosition(w / 2, h / 2);
     picture->setAlpha(0.4);
 
+    // The number label on a small dark tab, so it reads where the valance's
+    // rope runs behind it.
+    const auto labelSize = engine::layoutText(m_game.eng.stage.metrics(), fonts::marker, 30,
+                                              std::string(m_record.label), 0);
+    auto tab = view.newRect(labelSize.width + 2 * labelTabPadX, labelSize.height + 2 * labelTabPadY,
+                            (labelSize.height + 2 * labelTabPadY) / 2);
+    tab->setName("labelTab");
+    tab->setFill(palette::shadow);
+    tab->setAlpha(0.8);
+    tab->setPosition(labelLeft + labelSize.width / 2, labelTop + labelSize.height / 2);
     auto label = view.newText(std::string(m_record.label), fonts::marker, 30);
     label->setName("label");
     label->setAccess(engine::Role::Text, "Question " + std::to_string(m_record.number) + " of " +
@@ -208,7 +219,7 @@ std::shared_ptr<engine::Rect> QuestionScreen::coverClue(double y, double width, 
     auto band = view().newRect(m_game.w - 2 * left, lower - upper, 18);
     band->setName("wrongBand");
     band->setFill(palette::shadow);
-    band->setAlpha(0.92);
+    band->setAlpha(1);
     band->setPosition(m_game.w / 2, (upper + lower) / 2);
     return band;
 }

@@ -5,6 +5,10 @@
 
 namespace trivia {
 
+namespace {
+constexpr double loadingRise = 2;
+}  // namespace
+
 void RestartScreen::create()
 {
     auto& view = this->view();
@@ -18,10 +22,11 @@ void RestartScreen::create()
     card->setFill({0, 0, 0});
     card->setAlpha(0.5);
     card->setPosition(w / 2, h / 2 - 60);
-    // The card framed as a ticket, its lettering on a dark edge.
-    decoration::lineFrame(view, "loadingFrame", w / 2, h / 2 - 60, 500 - 2 * 30, 100 - 2 * 6);
+    // The card framed as a ticket, its lettering on a dark edge, set a
+    // little high so the descenders and the shadow clear the lower rule.
+    decoration::lineFrame(view, "loadingFrame", w / 2, h / 2 - 60, 500 - 2 * 30, 100 - 2 * 8.5);
     auto loading = decoration::outlinedText(view, "loading", "Loading...", fonts::chalk, 70, 0, engine::Color{},
-                                            engine::Color{0.62, 0.58, 0.52}, w / 2, h / 2 - 60);
+                                            engine::Color{0.62, 0.58, 0.52}, w / 2, h / 2 - 60 - loadingRise);
     loading->setAccess(engine::Role::Status);
 }
 
