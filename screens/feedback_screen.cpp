@@ -114,13 +114,14 @@ void FeedbackScreen::enter()
     // rise with it.
     const std::string scoreLine = std::to_string(state.numberCorrect) + " /50 Correct";
     const auto& metrics = m_game.eng.stage.metrics();
+    if (m_tallestVerdict == 0) m_tallestVerdict = tallestVerdict(metrics);
     const auto scoreSize = engine::layoutText(metrics, fonts::plain, 65, scoreLine, 0);
     const double frameHeight = scoreSize.height + 16, frameWidth = std::max(420.0, scoreSize.width + 80);
     const Cameo cameo = cameoOn(h);
     const double scoreY = std::min(h / 2 - 50, cameo.top - cameoGap - frameHeight / 2);
     const double frameTop = scoreY - frameHeight / 2;
     const double verdictY =
-        std::min(frameTop - verdictGap - tallestVerdict(metrics) / 2,
+        std::min(frameTop - verdictGap - m_tallestVerdict / 2,
                  std::max((verdictRoomTop + frameTop) / 2, scoreY - verdictAboveScore));
     drawVerdict(right, verdictY);
     state.isCorrect = true;

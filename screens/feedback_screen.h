@@ -30,6 +30,7 @@ private:
     void nextA(engine::TouchPhase phase);
 
     Game& m_game;
+    double m_tallestVerdict = 0;  // measured once, on the first entry
     std::shared_ptr<engine::Button> m_next;
     std::unique_ptr<FinalScore> m_finalScore;
 };
