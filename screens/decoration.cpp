@@ -222,12 +222,13 @@ std::shared_ptr<engine::Group> lift(engine::Group& group, const std::string& nam
     return lifted;
 }
 
-void card(engine::Group& group, const std::string& name, double x, double y, double width, double height)
+void card(engine::Group& group, const std::string& name, double x, double y, double width, double height,
+          double alpha)
 {
     auto ground = group.newRect(width, height, std::min(18.0, height / 2));
     ground->setName(name);
     ground->setFill(palette::shadow);
-    ground->setAlpha(0.8);
+    ground->setAlpha(alpha);
     ground->setPosition(x, y);
     for (const double dy : {-height / 2, height / 2}) {
         auto line = group.newRect(width - 36, 2, 1);

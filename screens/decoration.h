@@ -83,8 +83,10 @@ std::shared_ptr<engine::Group> lift(engine::Group& group, const std::string& nam
 
 // A dark card of width x height centred on x, y, with fine gold rules
 // along its top and bottom edges ("<name>", "<name>Line"), laid under a
-// short text so that it reads on whatever picture lies beneath.
-void card(engine::Group& group, const std::string& name, double x, double y, double width, double height);
+// short text so that it reads on whatever picture lies beneath; `alpha` is
+// the card's own, 1 where it must hide what lies beneath.
+void card(engine::Group& group, const std::string& name, double x, double y, double width, double height,
+          double alpha = 0.8);
 
 // Where the lettering stands in a crest drawn by `crest` on a content area
 // `h` tall: its centre and size (the picture's own box is the whole area's).

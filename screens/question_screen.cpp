@@ -210,17 +210,17 @@ double QuestionScreen::wrongY(double height) const
 
 // Where "WRONG!" has no room but over the clue, a dark band under it hides
 // the whole clue and its card, so no letters show round "WRONG!"'s sides.
-std::shared_ptr<engine::Rect> QuestionScreen::coverClue(double y, double width, double height)
+std::shared_ptr<engine::Group> QuestionScreen::coverClue(double y, double width, double height)
 {
     if (!m_clue || y - height / 2 >= bottom(*m_clue) || y + height / 2 <= top(*m_clue)) return nullptr;
     const double left = std::min(m_clue->x() - m_clue->width() / 2 - cluePadX, m_game.w / 2 - width / 2 - cluePadX);
     const double upper = std::min(top(*m_clue) - cluePadY, y - height / 2);
     const double lower = std::max(bottom(*m_clue) + cluePadY, y + height / 2);
-    auto band = view().newRect(m_game.w - 2 * left, lower - upper, 18);
-    band->setName("wrongBand");
-    band->setFill(palette::shadow);
-    band->setAlpha(1);
-    band->setPosition(m_game.w / 2, (upper + lower) / 2);
+    // A card like the clue's own, opaque: "WRONG!" reads as laid on the
+    // clue's plate.
+    auto band = view().newGroup();
+    band->setName("wrongPlate");
+    decoration::card(*band, "wrongBand", m_game.w / 2, (upper + lower) / 2, m_game.w - 2 * left, lower - upper, 1);
     return band;
 }
 

@@ -28,7 +28,7 @@ private:
     void nameHint();
     double wrongY(double height) const;
     void layClueCard(double x, double y);
-    std::shared_ptr<engine::Rect> coverClue(double y, double width, double height);
+    std::shared_ptr<engine::Group> coverClue(double y, double width, double height);
 
     Game& m_game;
     const QuestionRecord& m_record;
@@ -43,7 +43,8 @@ private:
     // Each wrong answer's veil and shade, "WRONG!" and the answer picked,
     // lifted above the shade.
     struct Overlay {
-        std::shared_ptr<engine::Rect> veil, shade, band;  // band: only where "WRONG!" covers the clue
+        std::shared_ptr<engine::Rect> veil, shade;
+        std::shared_ptr<engine::Group> band;  // only where "WRONG!" covers the clue
         std::shared_ptr<engine::Text> wrong;
         std::shared_ptr<engine::Group> lift;
     };
