@@ -59,15 +59,24 @@ async function keptPaths() {
   }, copy);
 }
 
-// The SHA-256 of what the copy holds for a path, or null.
+// Runs in the page: the SHA-256 of what the copy holds for a path, or null.
+const kept = (file) => `(async () => {
+  const hit = await (await ${copy}).match(${JSON.stringify(file)});
+  if (!hit) return null;
+  const digest = await crypto.subtle.digest('SHA-256', await hit.arrayBuffer());
+  return [...new Uint8Array(digest)].map((byte) => byte.toString(16).padStart(2, '0')).join('');
+})()`;
+
 async function keptHash(file) {
-  return page.evaluate(async ({ copy, file }) => {
-    const cache = await eval(copy);
-    const hit = await cache.match(file);
-    if (!hit) return null;
-    const digest = await crypto.subtle.digest('SHA-256', await hit.arrayBuffer());
-    return [...new Uint8Array(digest)].map((byte) => byte.toString(16).padStart(2, '0')).join('');
-  }, { copy, file });
+  return page.evaluate(kept(file));
+}
+
+// The worker answers the page first and keeps the fresh bytes after, so the
+// copy may heal a moment after the title shows: wait until it holds them
+// (a copy that never heals fails the assertion that follows).
+async function healed(file, expected) {
+  await page.waitForFunction(`${kept(file)}.then((hash) => hash === ${JSON.stringify(expected)})`, null,
+    { timeout: 15_000, polling: 50 }).catch(() => {});
 }
 
 async function damage(file, body, type) {
@@ -116,6 +125,7 @@ test('the offline copy is whole, checked and heals', async (t) => {
       assert.notEqual(await keptHash(file), sha256(onServer(file)), `${file} damaged`);
       await page.reload();
       await titleShown();
+      await healed(file, sha256(onServer(file)));
       assert.equal(await keptHash(file), sha256(onServer(file)), `${file} healed`);
     }
   });
