@@ -109,11 +109,7 @@ void lineFrame(engine::Group& group, const std::string& name, double x, double y
 {
     for (const double dy : {-height / 2, height / 2}) {
         // a little heavier than a divider: on small screens it stays a line
-        auto line = group.newRect(width - 2 * rivetSize, 3, 1.5);
-        line->setName(name + "Line");
-        line->setFill(palette::gold);
-        line->setAlpha(0.85);
-        line->setPosition(x, y + dy);
+        goldBar(group, name + "Line", x, y + dy, width - 2 * rivetSize, 3, 0.85);
         for (const double dx : {-width / 2, width / 2}) rivet(group, name + "Rivet", x + dx, y + dy);
     }
 }
@@ -173,13 +169,7 @@ void stars(engine::Group& group, const std::string& name, double x, double y, do
         // None across the headline itself, where the room squeezes the oval.
         if (std::abs(sx - x) < (width + star.size) / 2 && std::abs(sy - y) < (height + star.size) / 2) continue;
         const double t = std::max(2.0, star.size / 9);
-        for (const auto& [bw, bh] : {std::pair{star.size, t}, std::pair{t, star.size}}) {
-            auto ray = group.newRect(bw, bh, t / 2);
-            ray->setName(name + "Star");
-            ray->setFill(palette::gold);
-            ray->setAlpha(0.9);
-            ray->setPosition(sx, sy);
-        }
+        decoration::star(group, name + "Star", sx, sy, star.size, t, 0.9);
         auto heart = group.newRect(t * 2.2, t * 2.2, t * 1.1);
         heart->setName(name + "Star");
         heart->setFill(palette::cream);
@@ -189,19 +179,30 @@ void stars(engine::Group& group, const std::string& name, double x, double y, do
 
 void divider(engine::Group& group, const std::string& name, double x, double y, double width)
 {
-    auto line = group.newRect(width, dividerHeight, dividerHeight / 2);
-    line->setName(name);
-    line->setFill(palette::gold);
-    line->setAlpha(0.7);
-    line->setPosition(x, y);
+    goldBar(group, name, x, y, width, dividerHeight, 0.7);
 }
 
 void rivet(engine::Group& group, const std::string& name, double x, double y)
 {
-    auto stud = group.newRect(rivetSize, rivetSize, rivetSize / 2);
-    stud->setName(name);
-    stud->setFill(palette::gold);
-    stud->setPosition(x, y);
+    goldBar(group, name, x, y, rivetSize, rivetSize, 1);
+}
+
+std::shared_ptr<engine::Rect> goldBar(engine::Group& group, const std::string& name, double x, double y,
+                                      double width, double height, double alpha)
+{
+    auto bar = group.newRect(width, height, std::min(width, height) / 2);
+    bar->setName(name);
+    bar->setFill(palette::gold);
+    bar->setAlpha(alpha);
+    bar->setPosition(x, y);
+    return bar;
+}
+
+void star(engine::Group& group, const std::string& name, double x, double y, double size, double thickness,
+          double alpha)
+{
+    goldBar(group, name, x, y, size, thickness, alpha);
+    goldBar(group, name, x, y, thickness, size, alpha);
 }
 
 std::shared_ptr<engine::Group> lift(engine::Group& group, const std::string& name, const engine::Image& plate,
@@ -230,13 +231,7 @@ void card(engine::Group& group, const std::string& name, double x, double y, dou
     ground->setFill(palette::shadow);
     ground->setAlpha(alpha);
     ground->setPosition(x, y);
-    for (const double dy : {-height / 2, height / 2}) {
-        auto line = group.newRect(width - 36, 2, 1);
-        line->setName(name + "Line");
-        line->setFill(palette::gold);
-        line->setAlpha(0.7);
-        line->setPosition(x, y + dy);
-    }
+    for (const double dy : {-height / 2, height / 2}) goldBar(group, name + "Line", x, y + dy, width - 36, 2, 0.7);
 }
 
 Box crestLettering(const engine::DisplayObject& crest, double h)
@@ -276,24 +271,10 @@ void ribbon(engine::Group& group, const std::string& name, double x, double y, d
     ground->setName(name);
     ground->setFill(band);
     ground->setPosition(x, y);
-    for (const double dy : {-1.0, 1.0}) {
-        auto line = group.newRect(width - 20, 2, 1);
-        line->setName(name + "Line");
-        line->setFill(palette::gold);
-        line->setAlpha(0.85);
-        line->setPosition(x, y + dy * (height / 2 - 7));
-    }
+    for (const double dy : {-1.0, 1.0}) goldBar(group, name + "Line", x, y + dy * (height / 2 - 7), width - 20, 2, 0.85);
     // A small four-point star at either end of the band, as on the title.
     const double size = std::min(22.0, height * 0.3), t = std::max(2.0, size / 7);
-    for (const double side : {-1.0, 1.0}) {
-        const double sx = x + side * (width / 2 - 24);
-        for (const auto& [bw, bh] : {std::pair{size, t}, std::pair{t, size}}) {
-            auto ray = group.newRect(bw, bh, t / 2);
-            ray->setName(name + "Star");
-            ray->setFill(palette::gold);
-            ray->setPosition(sx, y);
-        }
-    }
+    for (const double side : {-1.0, 1.0}) star(group, name + "Star", x + side * (width / 2 - 24), y, size, t, 1);
 }
 
 }  // namespace trivia::decoration

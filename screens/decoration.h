@@ -71,6 +71,15 @@ void stars(engine::Group& group, const std::string& name, double x, double y, do
 // A short gold line across, centred on x, y.
 void divider(engine::Group& group, const std::string& name, double x, double y, double width);
 
+// A gold bar of width x height centred on x, y, its ends rounded: the
+// rules, dividers and studs of the frames are all made of them.
+std::shared_ptr<engine::Rect> goldBar(engine::Group& group, const std::string& name, double x, double y,
+                                      double width, double height, double alpha);
+
+// A four-point gold star centred on x, y: two crossed bars.
+void star(engine::Group& group, const std::string& name, double x, double y, double size, double thickness,
+          double alpha);
+
 // A small round gold stud centred on x, y.
 void rivet(engine::Group& group, const std::string& name, double x, double y);
 

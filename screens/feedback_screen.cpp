@@ -89,11 +89,7 @@ void FeedbackScreen::enter()
     {
         const double left = 30 + cardInset, right = w - 30 - cardInset, top = cardTop, bottom = h - cardFoot;
         const auto line = [&](double x, double y, double lw, double lh) {
-            auto bar = view().newRect(lw, lh, 1);
-            bar->setName("cardFrameLine");
-            bar->setFill(palette::gold);
-            bar->setAlpha(0.55);
-            bar->setPosition(x, y);
+            decoration::goldBar(view(), "cardFrameLine", x, y, lw, lh, 0.55);
         };
         line(w / 2, top, right - left, 2);
         line(w / 2, bottom, right - left, 2);
@@ -136,11 +132,8 @@ void FeedbackScreen::enter()
     const double ruleStart = cameo.halfWidth + 18, ruleEnd = frameWidth / 2;
     if (ruleEnd - ruleStart >= 40) {
         for (const double side : {-1.0, 1.0}) {
-            auto line = view().newRect(ruleEnd - ruleStart, 3, 1.5);
-            line->setName("cameoRule");
-            line->setFill(palette::gold);
-            line->setAlpha(0.85);
-            line->setPosition(w / 2 + side * (ruleStart + ruleEnd) / 2, cameo.y);
+            decoration::goldBar(view(), "cameoRule", w / 2 + side * (ruleStart + ruleEnd) / 2, cameo.y,
+                                ruleEnd - ruleStart, 3, 0.85);
             decoration::rivet(view(), "cameoRivet", w / 2 + side * ruleEnd, cameo.y);
         }
     }

@@ -199,22 +199,16 @@ void FinalScore::buildResult()
         // under the prompt reads as kept for what is to come.
         const double rowY = (sponsorBottom + frameBottom) / 2;
         for (int i = 0; i < waitStuds; ++i) {
-            auto stud = m_result->newRect(18, 18, 9);
-            stud->setName("resultWaitStud");
-            stud->setFill(palette::gold);
-            stud->setAlpha(i == 0 ? 1 : dimStud);
-            stud->setPosition(x + (i - (waitStuds - 1) / 2.0) * waitStudSpacing, rowY);
-            m_waitStuds.push_back(stud);
+            m_waitStuds.push_back(decoration::goldBar(*m_result, "resultWaitStud",
+                                                      x + (i - (waitStuds - 1) / 2.0) * waitStudSpacing, rowY, 18,
+                                                      18, i == 0 ? 1 : dimStud));
         }
         // A short gold rule either side, so the row reads as an ornament.
         const double rowHalf = (waitStuds - 1) / 2.0 * waitStudSpacing + 30;
         for (const double side : {-1.0, 1.0}) {
-            auto rule = m_result->newRect(waitRuleLength, 2, 1);
-            rule->setName("resultWaitStud");
-            rule->setFill(palette::gold);
-            rule->setAlpha(0.7);
-            rule->setPosition(x + side * (rowHalf + waitRuleLength / 2), rowY);
-            m_waitStuds.push_back(rule);
+            m_waitStuds.push_back(decoration::goldBar(*m_result, "resultWaitStud",
+                                                      x + side * (rowHalf + waitRuleLength / 2), rowY,
+                                                      waitRuleLength, 2, 0.7));
         }
         for (int i = 1; i < waitStuds; ++i)
             m_scope.after(i * countdownMs / waitStuds, [this, i] {
